@@ -1,0 +1,12 @@
+// Tessaline's entry point.
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.setWindowTitle("Tessaline");
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,1 @@
+// Resource tables (dialog templates, menus, strings) are added beside resource.h.
