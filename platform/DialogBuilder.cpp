@@ -1,0 +1,170 @@
+// Widgets from dialog templates. Dialog units become pixels with the template
+// font's base units: x = dlu * average width / 4, y = dlu * height / 8.
+#include "platform/DialogBuilder.h"
+
+#include "platform/TabCtrl.h"
+#include "res/resource.h"
+
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTreeView>
+
+namespace {
+
+const char* const CONTROL_ID_PROPERTY = "controlId";
+
+QString ControlName(int nId)
+{
+    return QStringLiteral("control_%1").arg(nId);
+}
+
+QLabel* MakeLabel(const SControlTemplate& ctl)
+{
+    auto* label = new QLabel(QString::fromUtf8(ctl.pszText));
+    Qt::Alignment align = Qt::AlignLeft;
+    if (ctl.nStyle & CTL_RIGHT)
+        align = Qt::AlignRight;
+    else if (ctl.nStyle & CTL_CENTER)
+        align = Qt::AlignHCenter;
+    label->setAlignment(align | Qt::AlignTop);
+    return label;
+}
+
+QLineEdit* MakeEdit(const SControlTemplate& ctl)
+{
+    auto* edit = new QLineEdit(QString::fromUtf8(ctl.pszText));
+    edit->setReadOnly(ctl.nStyle & CTL_READONLY);
+    if (ctl.nStyle & CTL_DIGITS) {
+        static const QRegularExpression digits(QStringLiteral("[0-9]*"));
+        edit->setValidator(new QRegularExpressionValidator(digits, edit));
+    }
+    return edit;
+}
+
+QTreeView* MakeListView(const SControlTemplate& ctl)
+{
+    auto* list = new QTreeView;
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setItemsExpandable(false);
+    list->setAllColumnsShowFocus(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectItems);
+    list->header()->setStretchLastSection(false);
+    list->header()->setSectionsMovable(false);
+    if (!(ctl.nStyle & CTL_BORDER))
+        list->setFrameShape(QFrame::NoFrame);
+    return list;
+}
+
+QPushButton* MakeButton(const SControlTemplate& ctl)
+{
+    auto* button = new QPushButton(QString::fromUtf8(ctl.pszText));
+    button->setAutoDefault(false);
+    button->setDefault(ctl.eKind == EControlKind::DefPushButton);
+    return button;
+}
+
+QProgressBar* MakeProgressBar()
+{
+    auto* bar = new QProgressBar;
+    bar->setTextVisible(false);
+    return bar;
+}
+
+QWidget* MakeControl(const SControlTemplate& ctl)
+{
+    const QString text = QString::fromUtf8(ctl.pszText);
+    switch (ctl.eKind) {
+    case EControlKind::GroupBox:
+        return new QGroupBox(text);
+    case EControlKind::PushButton:
+    case EControlKind::DefPushButton:
+        return MakeButton(ctl);
+    case EControlKind::RadioButton:
+        return new QRadioButton(text);
+    case EControlKind::Label:
+        return MakeLabel(ctl);
+    case EControlKind::Edit:
+        return MakeEdit(ctl);
+    case EControlKind::ListView:
+        return MakeListView(ctl);
+    case EControlKind::TabControl:
+        return new CTabCtrl;
+    case EControlKind::ProgressBar:
+        return MakeProgressBar();
+    }
+    return new QWidget;
+}
+
+void ApplyCommonStyle(QWidget* pControl, const SControlTemplate& ctl)
+{
+    if (ctl.nStyle & CTL_DISABLED)
+        pControl->setEnabled(false);
+    if (ctl.nStyle & CTL_NOFOCUS)
+        pControl->setFocusPolicy(Qt::NoFocus);
+    pControl->setVisible(!(ctl.nStyle & CTL_HIDDEN));
+}
+
+} // namespace
+
+QFont CDialogBuilder::TemplateFont(const SDialogTemplate& tmpl)
+{
+    QFont font(QString::fromUtf8(tmpl.pszFontFace), tmpl.nPointSize);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+QSize CDialogBuilder::BaseUnits(const QFont& font)
+{
+    // The classic measure: the width of the 52 letters, rounded, over 52.
+    static const QString letters =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const QFontMetrics metrics(font);
+    const int width = (metrics.horizontalAdvance(letters) + 26) / 52;
+    return QSize(width, metrics.height());
+}
+
+QRect CDialogBuilder::MapDialogRect(const QSize& baseUnits, int x, int y, int cx, int cy)
+{
+    const int bx = baseUnits.width();
+    const int by = baseUnits.height();
+    return QRect(x * bx / 4, y * by / 8, cx * bx / 4, cy * by / 8);
+}
+
+void CDialogBuilder::Build(const SDialogTemplate& tmpl, QWidget* pHost)
+{
+    const QFont font = TemplateFont(tmpl);
+    pHost->setFont(font);
+    const QSize units = BaseUnits(font);
+    pHost->resize(MapDialogRect(units, 0, 0, tmpl.cx, tmpl.cy).size());
+    for (const SControlTemplate& ctl : tmpl.controls) {
+        QWidget* pControl = MakeControl(ctl);
+        pControl->setParent(pHost);
+        pControl->setProperty(CONTROL_ID_PROPERTY, ctl.nId);
+        if (ctl.nId != IDC_STATIC)
+            pControl->setObjectName(ControlName(ctl.nId));
+        pControl->setGeometry(MapDialogRect(units, ctl.x, ctl.y, ctl.cx, ctl.cy));
+        ApplyCommonStyle(pControl, ctl);
+    }
+}
+
+QWidget* CDialogBuilder::FindControl(const QWidget* pHost, int nId)
+{
+    if (pHost == nullptr || nId == IDC_STATIC)
+        return nullptr;
+    return pHost->findChild<QWidget*>(ControlName(nId), Qt::FindDirectChildrenOnly);
+}
+
+int CDialogBuilder::ControlId(const QWidget* pControl)
+{
+    const QVariant id = pControl->property(CONTROL_ID_PROPERTY);
+    return id.isValid() ? id.toInt() : IDC_STATIC;
+}

@@ -1,1 +1,0 @@
-// Resource tables (dialog templates, menus, strings) are added beside resource.h.

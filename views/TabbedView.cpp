@@ -1,0 +1,43 @@
+#include "views/TabbedView.h"
+
+#include "platform/TabCtrl.h"
+#include "res/resource.h"
+#include "views/TabPage.h"
+
+#include <QTabBar>
+
+CTabbedView::CTabbedView(int nTemplateId, QWidget* pParent)
+    : CFormView(nTemplateId, pParent)
+    , m_pTabCtrl(GetDlgItemAs<CTabCtrl>(IDC_TAB))
+{
+    connect(m_pTabCtrl, &CTabCtrl::SelChanging, this, &CTabbedView::OnTabSelChanging);
+    connect(m_pTabCtrl, &CTabCtrl::SelChange, this, &CTabbedView::OnTabSelChange);
+}
+
+void CTabbedView::AddPage(int nIndex, const QString& title, CTabPage* pPage)
+{
+    m_pTabCtrl->InsertItem(nIndex, title, pPage);
+}
+
+void CTabbedView::SelectTab(int nIndex)
+{
+    m_pTabCtrl->TabBar()->setCurrentIndex(nIndex);
+}
+
+void CTabbedView::PlaceTabCtrl(int cx, int cy)
+{
+    if (m_pTabCtrl != nullptr)
+        m_pTabCtrl->setGeometry(10, 10, cx - 20, cy - 20);
+}
+
+void CTabbedView::OnTabSelChanging()
+{
+    if (QWidget* pPage = m_pTabCtrl->GetItemParam(m_pTabCtrl->GetCurSel()))
+        pPage->hide();
+}
+
+void CTabbedView::OnTabSelChange()
+{
+    if (QWidget* pPage = m_pTabCtrl->GetItemParam(m_pTabCtrl->GetCurSel()))
+        pPage->show();
+}

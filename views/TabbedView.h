@@ -1,0 +1,27 @@
+// A form view whose tab control (1005) holds pages: AddPage inserts a tab that
+// carries its page; leaving a tab hides its page, entering one shows it.
+#pragma once
+
+#include "platform/FormView.h"
+
+class CTabCtrl;
+class CTabPage;
+
+class CTabbedView : public CFormView {
+    Q_OBJECT
+public:
+    explicit CTabbedView(int nTemplateId, QWidget* pParent = nullptr);
+
+    void AddPage(int nIndex, const QString& title, CTabPage* pPage);
+    CTabCtrl* TabCtrl() const { return m_pTabCtrl; }
+    // Selects a tab the way a click does, with both notifications.
+    void SelectTab(int nIndex);
+
+protected:
+    // Places the tab control at 10, 10 with the view's size less 20 each way.
+    void PlaceTabCtrl(int cx, int cy);
+    void OnTabSelChanging();
+    void OnTabSelChange();
+
+    CTabCtrl* m_pTabCtrl;
+};
