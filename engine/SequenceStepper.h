@@ -1,0 +1,132 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+#include "engine/WideNumber.h"
+
+// The one stepping routine of the program. It walks a sequence on a
+// CWideNumber and keeps two flags beside the value so that zero upper limbs
+// cost nothing: while both are clear every step works on m_Low alone.
+// Invariant: a clear flag means its limb is 0 (a set flag may cover a 0).
+// The values are exactly those of the plain TripleAddOne and Halve.
+class CSequenceStepper
+{
+public:
+    explicit constexpr CSequenceStepper(int64_t nStart)
+        : m_Value(CWideNumber::FromInt64(nStart)), m_bMidLimb(m_Value.m_Mid > 0)
+    {
+    }
+
+    constexpr const CWideNumber& Value() const { return m_Value; }
+    constexpr bool IsOne() const { return m_Value.IsOne(); }
+
+    // One step; true when it was a tripling (the only step that can raise
+    // the maximum).
+    constexpr bool Step()
+    {
+        if (m_Value.IsOdd())
+        {
+            TripleAddOne();
+            return true;
+        }
+        Halve();
+        return false;
+    }
+
+private:
+    constexpr void TripleAddOne()
+    {
+        m_Value.m_Low = 3 * m_Value.m_Low + 1;
+        if (m_bMidLimb)
+            m_Value.m_Mid *= 3;
+        if (m_bHighLimb)
+            m_Value.m_High *= 3;
+        if (m_Value.m_Low >= WIDE_BASE)
+        {
+            m_Value.m_Mid += m_Value.m_Low / WIDE_BASE;
+            m_Value.m_Low %= WIDE_BASE;
+            m_bMidLimb = true;
+        }
+        if (m_bMidLimb && m_Value.m_Mid >= WIDE_BASE)
+        {
+            m_Value.m_High += m_Value.m_Mid / WIDE_BASE;
+            m_Value.m_Mid %= WIDE_BASE;
+            m_bHighLimb = true;
+        }
+    }
+
+    constexpr void Halve()
+    {
+        if (!m_bMidLimb && !m_bHighLimb)
+        {
+            m_Value.m_Low /= 2;
+            return;
+        }
+        const bool bHighOdd = m_bHighLimb && (m_Value.m_High & 1) != 0;
+        const bool bMidOdd = (m_Value.m_Mid & 1) != 0;
+        if (m_bHighLimb)
+            m_Value.m_High /= 2;
+        m_Value.m_Mid /= 2;
+        m_Value.m_Low /= 2;
+        if (bHighOdd)
+            m_Value.m_Mid += WIDE_HALF_BASE;
+        if (bMidOdd)
+            m_Value.m_Low += WIDE_HALF_BASE;
+        m_bHighLimb = m_bHighLimb && m_Value.m_High != 0;
+        m_bMidLimb = m_Value.m_Mid != 0;
+    }
+
+    CWideNumber m_Value;
+    bool m_bMidLimb;
+    bool m_bHighLimb = false;
+};
+
+// What a walk over one sequence found: its length in steps, its maximum
+// (the start included) and the first step reaching it. m_bComplete is false
+// when the walk stopped at its step limit before reaching 1.
+struct CSequenceSummary
+{
+    int64_t m_nLength = 0;
+    int64_t m_nMaxStep = 0;
+    CWideNumber m_Max;
+    bool m_bComplete = true;
+};
+
+inline constexpr int64_t NO_STEP_LIMIT = std::numeric_limits<int64_t>::max();
+
+// Walks the sequence of nStart (1 or more: smaller starts never reach 1) for
+// at most nStepLimit steps, handing each value after a step to
+// fnOnValue(step, value). The maximum replaces only on strictly greater, so
+// its first occurrence is the one kept.
+template <typename FOnValue>
+constexpr CSequenceSummary WalkSequence(int64_t nStart, int64_t nStepLimit, FOnValue&& fnOnValue)
+{
+    CSequenceStepper stepper(nStart);
+    CSequenceSummary summary;
+    summary.m_Max = stepper.Value();
+    while (!stepper.IsOne())
+    {
+        if (summary.m_nLength == nStepLimit)
+        {
+            summary.m_bComplete = false;
+            break;
+        }
+        const bool bTripled = stepper.Step();
+        ++summary.m_nLength;
+        if (bTripled && CWideNumber::Compare(stepper.Value(), summary.m_Max) > 0)
+        {
+            summary.m_Max = stepper.Value();
+            summary.m_nMaxStep = summary.m_nLength;
+        }
+        fnOnValue(summary.m_nLength, stepper.Value());
+    }
+    return summary;
+}
+
+// Length and maximum of a whole sequence: what the range statistics and the
+// record search need of every start number (1 or more).
+constexpr CSequenceSummary SummarizeSequence(int64_t nStart)
+{
+    return WalkSequence(nStart, NO_STEP_LIMIT, [](int64_t, const CWideNumber&) {});
+}

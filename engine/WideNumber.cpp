@@ -1,0 +1,66 @@
+#include "engine/WideNumber.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+
+void CWideNumber::TripleAddOne()
+{
+    m_Low = 3 * m_Low + 1;
+    m_Mid = 3 * m_Mid;
+    m_High = 3 * m_High;
+    if (m_Low >= WIDE_BASE)
+    {
+        m_Mid += m_Low / WIDE_BASE;
+        m_Low %= WIDE_BASE;
+    }
+    if (m_Mid >= WIDE_BASE)
+    {
+        m_High += m_Mid / WIDE_BASE;
+        m_Mid %= WIDE_BASE;
+    }
+}
+
+void CWideNumber::Halve()
+{
+    const bool bHighOdd = (m_High & 1) != 0;
+    const bool bMidOdd = (m_Mid & 1) != 0;
+    m_High /= 2;
+    m_Mid /= 2;
+    m_Low /= 2;
+    if (bHighOdd)
+        m_Mid += WIDE_HALF_BASE;
+    if (bMidOdd)
+        m_Low += WIDE_HALF_BASE;
+}
+
+void CWideNumber::ToText(char (&szBuffer)[NUMBER_TEXT_SIZE]) const
+{
+    if (m_High > 0)
+        std::snprintf(szBuffer, sizeof szBuffer, "%" PRId64 "%018" PRId64 "%018" PRId64,
+                      m_High, m_Mid, m_Low);
+    else if (m_Mid > 0)
+        std::snprintf(szBuffer, sizeof szBuffer, "%" PRId64 "%018" PRId64, m_Mid, m_Low);
+    else
+        std::snprintf(szBuffer, sizeof szBuffer, "%" PRId64, m_Low);
+}
+
+void GroupDigits(char (&szOutput)[NUMBER_TEXT_SIZE], const char* pszDigits)
+{
+    // Built from the right end of a scratch buffer, so input and output may
+    // share storage, then moved to the start of the output.
+    char szGrouped[NUMBER_TEXT_SIZE];
+    std::size_t nPos = NUMBER_TEXT_SIZE - 1;
+    szGrouped[nPos] = '\0';
+    const std::size_t nDigits = std::strlen(pszDigits);
+    for (std::size_t k = 0; k < nDigits; ++k)
+    {
+        const bool bSeparator = k > 0 && k % 6 == 0;
+        if (nPos < (bSeparator ? 2u : 1u))
+            break;
+        if (bSeparator)
+            szGrouped[--nPos] = '.';
+        szGrouped[--nPos] = pszDigits[nDigits - 1 - k];
+    }
+    std::memcpy(szOutput, szGrouped + nPos, NUMBER_TEXT_SIZE - nPos);
+}

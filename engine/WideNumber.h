@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// A value of a Collatz sequence, far beyond 64 bits, as three signed 64-bit
+// limbs in base 10^18: value = m_High * 10^36 + m_Mid * 10^18 + m_Low.
+// m_Low and m_Mid stay in 0 .. 10^18 - 1; m_High is never normalised.
+
+inline constexpr int64_t WIDE_BASE = 1'000'000'000'000'000'000;
+inline constexpr int64_t WIDE_HALF_BASE = 500'000'000'000'000'000;
+
+// Every number text (plain or grouped) lives in a buffer of this many bytes.
+inline constexpr std::size_t NUMBER_TEXT_SIZE = 100;
+
+class CWideNumber
+{
+public:
+    int64_t m_Low = 0;
+    int64_t m_Mid = 0;
+    int64_t m_High = 0;
+
+    // Start numbers are 1 or more; the split truncates like signed division.
+    static constexpr CWideNumber FromInt64(int64_t nValue)
+    {
+        return CWideNumber{nValue % WIDE_BASE, nValue / WIDE_BASE, 0};
+    }
+
+    // 10^18 is even, so the low limb's parity is the value's parity.
+    constexpr bool IsOdd() const { return (m_Low & 1) != 0; }
+
+    // The end of a sequence: all three limbs tested.
+    constexpr bool IsOne() const { return m_Low == 1 && m_Mid == 0 && m_High == 0; }
+
+    // value = 3 * value + 1; a carry may ripple from the low to the high limb.
+    void TripleAddOne();
+
+    // value = value / 2, for an even value.
+    void Halve();
+
+    // Negative, zero or positive as a < b, a == b, a > b (limbs signed).
+    static constexpr int Compare(const CWideNumber& a, const CWideNumber& b)
+    {
+        if (a.m_High != b.m_High)
+            return a.m_High < b.m_High ? -1 : 1;
+        if (a.m_Mid != b.m_Mid)
+            return a.m_Mid < b.m_Mid ? -1 : 1;
+        if (a.m_Low != b.m_Low)
+            return a.m_Low < b.m_Low ? -1 : 1;
+        return 0;
+    }
+
+    // Plain decimal text, no separators; at most 55 digits.
+    void ToText(char (&szBuffer)[NUMBER_TEXT_SIZE]) const;
+
+    friend constexpr bool operator==(const CWideNumber&, const CWideNumber&) = default;
+};
+
+// Writes pszDigits with a "." after every six digits counted from the right
+// ("1234567" -> "1.234567"). Output and input may be the same buffer. An
+// input too long for the buffer (more than 85 digits) keeps its rightmost
+// digits that fit.
+void GroupDigits(char (&szOutput)[NUMBER_TEXT_SIZE], const char* pszDigits);
