@@ -1,0 +1,158 @@
+#include "engine/PathStatistics.h"
+
+#include <cstddef>
+#include <limits>
+#include <unordered_map>
+
+#include "engine/SequenceStepper.h"
+
+namespace
+{
+void AnnounceEnd(IProgressReceiver* pProgress, int64_t nEnd)
+{
+    if (pProgress)
+        pProgress->SetProgressEnd(nEnd);
+}
+
+void ReportPos(IProgressReceiver* pProgress, int64_t nPos)
+{
+    if (pProgress)
+        pProgress->SetProgressPos(nPos);
+}
+
+uint64_t MixBits(uint64_t x)
+{
+    x ^= x >> 33;
+    x *= 0xff51afd7ed558ccdULL;
+    x ^= x >> 33;
+    x *= 0xc4ceb9fe1a85ec53ULL;
+    x ^= x >> 33;
+    return x;
+}
+
+struct CWideNumberHash
+{
+    std::size_t operator()(const CWideNumber& value) const
+    {
+        const uint64_t nHigh = MixBits(static_cast<uint64_t>(value.m_High));
+        const uint64_t nMid = MixBits(static_cast<uint64_t>(value.m_Mid) ^ nHigh);
+        return static_cast<std::size_t>(MixBits(static_cast<uint64_t>(value.m_Low) ^ nMid));
+    }
+};
+
+// One pass over the entries with a map from each value to its row: the rows
+// and their progress reports come out in order of first occurrence, exactly
+// as a scan that counts every value at its first entry would give them.
+template <typename TValue, typename THash, typename FValueAt>
+std::vector<CFrequencyRow<TValue>> CountFrequencies(int64_t nEntries, std::size_t nExpectedRows,
+                                                    FValueAt fnValueAt, IProgressReceiver* pProgress)
+{
+    std::vector<CFrequencyRow<TValue>> rows;
+    std::unordered_map<TValue, std::size_t, THash> rowOfValue;
+    rowOfValue.reserve(nExpectedRows);
+    for (int64_t i = 0; i < nEntries; ++i)
+    {
+        const auto [it, bNew] = rowOfValue.try_emplace(fnValueAt(i), rows.size());
+        if (bNew)
+        {
+            rows.push_back(CFrequencyRow<TValue>{it->first, 0});
+            ReportPos(pProgress, i);
+        }
+        ++rows[it->second].m_nCount;
+    }
+    return rows;
+}
+
+// Distinct lengths are few (hundreds); distinct maxima can be a third of
+// the entries.
+constexpr std::size_t EXPECTED_LENGTH_ROWS = 1024;
+}
+
+CPathStatistics::CPathStatistics()
+    : m_Start(PATHS_CAPACITY), m_Length(PATHS_CAPACITY), m_MaxLow(PATHS_CAPACITY),
+      m_MaxMid(PATHS_CAPACITY), m_MaxHigh(PATHS_CAPACITY)
+{
+}
+
+ERangeResult CPathStatistics::Compute(int64_t nFirst, int64_t nLast, IProgressReceiver* pProgress)
+{
+    if (nFirst < 1)
+        return ERangeResult::FirstBelowOne;
+    // nFirst >= 1, so a larger nLast cannot overflow the difference.
+    if (nLast > nFirst && nLast - nFirst > PATHS_MAX_RANGE)
+        return ERangeResult::RangeTooWide;
+
+    m_nFirst = nFirst;
+    m_nLast = nLast;
+    m_RecordMax = CWideNumber{};
+    m_nRecordMaxAt = 0;
+    m_nRecordLength = 0;
+    m_nRecordLengthAt = 0;
+    AnnounceEnd(pProgress, ProgressEnd());
+    const int64_t nEntries = EntryCount();
+    for (int64_t i = 0; i < nEntries; ++i)
+    {
+        ComputeEntry(i);
+        ReportPos(pProgress, i + 1);
+    }
+    FinishRecords();
+    return ERangeResult::Ok;
+}
+
+std::vector<CLengthFrequency> CPathStatistics::LengthFrequencies(IProgressReceiver* pProgress) const
+{
+    AnnounceEnd(pProgress, ProgressEnd());
+    return CountFrequencies<int64_t, std::hash<int64_t>>(
+        m_bComputed ? EntryCount() : 0, EXPECTED_LENGTH_ROWS, [this](int64_t i) { return m_Length[i]; },
+        pProgress);
+}
+
+std::vector<CMaximumFrequency> CPathStatistics::MaximumFrequencies(IProgressReceiver* pProgress) const
+{
+    AnnounceEnd(pProgress, ProgressEnd());
+    const int64_t nEntries = m_bComputed ? EntryCount() : 0;
+    return CountFrequencies<CWideNumber, CWideNumberHash>(
+        nEntries, static_cast<std::size_t>(nEntries), [this](int64_t i) { return MaximumAt(i); }, pProgress);
+}
+
+int64_t CPathStatistics::EntryCount() const
+{
+    return m_nLast >= m_nFirst ? m_nLast - m_nFirst + 1 : 0;
+}
+
+// Last - First; a Last far below First saturates instead of overflowing.
+int64_t CPathStatistics::ProgressEnd() const
+{
+    constexpr int64_t MIN_VALUE = std::numeric_limits<int64_t>::min();
+    return m_nLast < MIN_VALUE + m_nFirst ? MIN_VALUE : m_nLast - m_nFirst;
+}
+
+void CPathStatistics::ComputeEntry(int64_t i)
+{
+    const int64_t nStart = m_nFirst + i;
+    const CSequenceSummary summary = SummarizeSequence(nStart);
+    m_Start[i] = nStart;
+    m_Length[i] = summary.m_nLength;
+    m_MaxLow[i] = summary.m_Max.m_Low;
+    m_MaxMid[i] = summary.m_Max.m_Mid;
+    m_MaxHigh[i] = summary.m_Max.m_High;
+    // Strictly greater over ascending starts: a tie keeps the smaller start.
+    if (CWideNumber::Compare(summary.m_Max, m_RecordMax) > 0)
+    {
+        m_RecordMax = summary.m_Max;
+        m_nRecordMaxAt = nStart;
+    }
+    if (summary.m_nLength > m_nRecordLength)
+    {
+        m_nRecordLength = summary.m_nLength;
+        m_nRecordLengthAt = nStart;
+    }
+}
+
+void CPathStatistics::FinishRecords()
+{
+    const bool bBelowBase = m_RecordMax.m_Mid == 0 && m_RecordMax.m_High == 0;
+    m_nPlottedMax = bBelowBase ? m_RecordMax.m_Low : 0;
+    m_nMaxLength = m_nRecordLength;
+    m_bComputed = true;
+}
