@@ -1,0 +1,100 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/AutoResetEvent.h"
+#include "engine/WideNumber.h"
+
+// The record search: a worker thread walks a range of start numbers and
+// reports each one whose sequence sets a new maximum or a new length.
+
+// The window messages a search sends to its view.
+inline constexpr int WM_SEARCH_PROGRESS = 1025;      // the start number just tested
+inline constexpr int WM_SEARCH_LENGTH_RECORD = 1026; // RecordReport: number, length, elapsed
+inline constexpr int WM_SEARCH_MAX_RECORD = 1027;    // RecordReport: number, maximum, elapsed
+
+// During this many milliseconds from its start a search hands records over
+// synchronously; afterwards it posts them and never waits for the view.
+inline constexpr uint32_t SEARCH_SEND_PERIOD_MS = 1500;
+// The pause between the end of a range and the end actions.
+inline constexpr uint32_t SEARCH_END_PAUSE_MS = 1000;
+// Progress is reported at most once per this many start numbers.
+inline constexpr int64_t SEARCH_MAX_PROGRESS_STEP = 1000;
+
+// One record. Texts are grouped by six digits; a maximum record leaves
+// m_nLength 0, a length record leaves m_szMaximum empty.
+struct RecordReport
+{
+    char m_szNumber[NUMBER_TEXT_SIZE] = {};
+    int32_t m_nLength = 0;
+    char m_szMaximum[NUMBER_TEXT_SIZE] = {};
+    uint32_t m_nElapsed = 0; // milliseconds since the search started, modulo 2^32
+};
+
+// The view window as the worker sees it. All calls come from the worker
+// thread; the window side hands them to its own thread.
+class IRecordSearchReceiver
+{
+public:
+    // Delivers WM_SEARCH_MAX_RECORD or WM_SEARCH_LENGTH_RECORD and returns only
+    // once the window has handled it. The report is the worker's own and is
+    // valid only during the call. The window must serve these requests also
+    // while it waits for the done event, or both threads wait for ever.
+    virtual void SendRecord(int nMessage, const RecordReport& report) = 0;
+    // Queues a record report; the window owns the copy and goes on.
+    virtual void PostRecord(int nMessage, std::unique_ptr<RecordReport> pReport) = 0;
+    // Queues WM_SEARCH_PROGRESS with the start number just tested.
+    virtual void PostProgress(int64_t nNumber) = 0;
+    // The end actions of a finished range, called in this order: enable the
+    // Start button, disable the Stop button, have the main frame recount the
+    // running searches. They may be carried out later on the window's
+    // thread, provided this order is kept.
+    virtual void EnableStart() = 0;
+    virtual void DisableStop() = 0;
+    virtual void RecountSearches() = 0;
+
+protected:
+    ~IRecordSearchReceiver() = default;
+};
+
+// The block a view shares with its worker; it must outlive the worker.
+// m_nFirst, m_nLast, m_pWindow and the two hooks are written before the start
+// event is set and read by the worker only after its wait for it.
+struct RecordSearchParams
+{
+    int64_t m_nFirst = 0;
+    int64_t m_nLast = 0; // not itself tested
+    std::atomic<int64_t> m_nCurrent = 0;
+    // Null: records are still tracked, but nothing is reported and the end
+    // actions are skipped.
+    IRecordSearchReceiver* m_pWindow = nullptr;
+    CAutoResetEvent m_StartEvent;
+    CAutoResetEvent m_StopEvent;
+    CAutoResetEvent m_DoneEvent;
+    // Stand-ins for the tick counter and the pause; empty means TickCount()
+    // and a real sleep. Tests set them to run without waiting.
+    std::function<uint32_t()> m_fnTicks;
+    std::function<void(uint32_t nMilliseconds)> m_fnPause;
+};
+
+// Start numbers between two progress reports: (last - first) / 100, at most
+// 1000; 0 means a report after every number.
+int64_t RecordSearchProgressStep(int64_t nFirst, int64_t nLast);
+
+// Tests max(first, 1) .. last - 1 (0 and below never reach 1), reporting
+// records and progress; the stop event is tested before each start number.
+// Returns 0 when stopped, 1 when the range was finished (after the pause
+// and the end actions).
+int RunRecordSearch(RecordSearchParams& params);
+
+// The worker thread's entry: waits for the start event; unless the stop
+// event is already set, runs the search and resets the start event; signals
+// the done event last, whatever happened. Returns 0.
+unsigned RecordSearchThreadProc(RecordSearchParams* pParams);
+
+// Creates the detached worker thread for pParams. False when no thread could
+// be created: then no done event will ever come.
+bool StartRecordSearchThread(RecordSearchParams* pParams);
