@@ -1,0 +1,131 @@
+// The range dialog as a user drives it: typing, OK with and without a limit,
+// the refusal message, Cancel.
+#include "common/ModalHelper.h"
+#include "res/resource.h"
+#include "views/RangeDialog.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SRangeCase {
+    const char* pszFirst;
+    const char* pszLast;
+    int nMaxRange;
+    bool bAccepted;
+};
+
+void PrintTo(const SRangeCase& c, std::ostream* os)
+{
+    *os << c.pszFirst << ".." << c.pszLast << " limit " << c.nMaxRange;
+}
+
+QLineEdit* Edit(QWidget* dialog, int nId)
+{
+    return static_cast<CRangeDialog*>(dialog)->GetDlgItemAs<QLineEdit>(nId);
+}
+
+void TypeInto(QLineEdit* edit, const QString& text)
+{
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+void ClickButton(QWidget* dialog, int nId)
+{
+    QTest::mouseClick(static_cast<CRangeDialog*>(dialog)->GetDlgItemAs<QPushButton>(nId), Qt::LeftButton);
+}
+
+} // namespace
+
+class RangeDialogLimit : public ::testing::TestWithParam<SRangeCase> {};
+
+TEST_P(RangeDialogLimit, okAcceptsOrRefusesTheDifference)
+{
+    const SRangeCase& c = GetParam();
+    CRangeDialog dialog;
+    dialog.m_nMaxRange = c.nMaxRange;
+    QString message;
+    bool bStillOpenAfterMessage = false;
+    AnswerNextModal([&](QWidget* modal) {
+        TypeInto(Edit(modal, IDC_FIRST_EDIT), c.pszFirst);
+        TypeInto(Edit(modal, IDC_LAST_EDIT), c.pszLast);
+        if (!c.bAccepted) {
+            AnswerNextModal([&, modal](QWidget* box) {
+                message = MessageBoxText(box);
+                static_cast<QDialog*>(box)->accept();
+                QTimer::singleShot(0, [&, modal]() {
+                    bStillOpenAfterMessage = modal->isVisible()
+                        && Edit(modal, IDC_LAST_EDIT)->text() == QString(c.pszLast);
+                    ClickButton(modal, IDCANCEL);
+                });
+            });
+        }
+        ClickButton(modal, IDOK);
+    });
+    const int result = dialog.DoModal();
+    if (c.bAccepted) {
+        EXPECT_EQ(IDOK, result);
+        EXPECT_EQ(QString(c.pszFirst), dialog.m_strFirst);
+        EXPECT_EQ(QString(c.pszLast), dialog.m_strLast);
+    } else {
+        EXPECT_EQ(IDCANCEL, result);
+        EXPECT_EQ(QString("Maximum Range Allowed is %1 ").arg(c.nMaxRange), message);
+        EXPECT_TRUE(bStillOpenAfterMessage);
+        EXPECT_EQ(QString("1"), dialog.m_strFirst) << "a refused pair is not taken";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RangeDialogLimit, ::testing::Values(
+    SRangeCase{"1", "250001", 250000, true},
+    SRangeCase{"5", "1", 250000, true},
+    SRangeCase{"1", "250002", 250000, false},
+    SRangeCase{"0", "999999999999999999", 250000, false},
+    SRangeCase{"", "250000", 250000, true},
+    SRangeCase{"1", "999999999999999999", 0, true},
+    SRangeCase{"999999999999999999", "1", 0, true}));
+
+TEST(RangeDialog, extremeDifferencesDoNotOverflow)
+{
+    EXPECT_TRUE(CRangeDialog::ExceedsRange(INT64_MIN, INT64_MAX, 250000));
+    EXPECT_FALSE(CRangeDialog::ExceedsRange(INT64_MAX, INT64_MIN, 250000));
+    EXPECT_FALSE(CRangeDialog::ExceedsRange(INT64_MIN, INT64_MAX, 0));
+}
+
+TEST(RangeDialog, editsTakeAtMostEighteenDigitsAndNothingElse)
+{
+    CRangeDialog dialog;
+    QString typedFirst;
+    QString typedLast;
+    AnswerNextModal([&](QWidget* modal) {
+        TypeInto(Edit(modal, IDC_FIRST_EDIT), "12345678901234567890");
+        TypeInto(Edit(modal, IDC_LAST_EDIT), "-7a 8");
+        typedFirst = Edit(modal, IDC_FIRST_EDIT)->text();
+        typedLast = Edit(modal, IDC_LAST_EDIT)->text();
+        ClickButton(modal, IDCANCEL);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(QString("123456789012345678"), typedFirst);
+    EXPECT_EQ(QString("78"), typedLast);
+}
+
+TEST(RangeDialog, cancelKeepsTheTextsAndChecksNothing)
+{
+    CRangeDialog dialog;
+    dialog.m_nMaxRange = 10;
+    dialog.m_strFirst = "3";
+    dialog.m_strLast = "4";
+    QString shownFirst;
+    AnswerNextModal([&](QWidget* modal) {
+        shownFirst = Edit(modal, IDC_FIRST_EDIT)->text();
+        TypeInto(Edit(modal, IDC_LAST_EDIT), "1000");
+        ClickButton(modal, IDCANCEL);
+    });
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_EQ(QString("3"), shownFirst);
+    EXPECT_EQ(QString("4"), dialog.m_strLast);
+    EXPECT_EQ(QString("Get First and Last Number"), dialog.windowTitle());
+}
