@@ -13,8 +13,11 @@
 class CSequenceStepper
 {
 public:
-    explicit constexpr CSequenceStepper(int64_t nStart)
-        : m_Value(CWideNumber::FromInt64(nStart)), m_bMidLimb(m_Value.m_Mid > 0)
+    explicit constexpr CSequenceStepper(int64_t nStart) : CSequenceStepper(CWideNumber::FromInt64(nStart)) {}
+
+    // Any value of a sequence, for example one far above the 64-bit starts.
+    explicit constexpr CSequenceStepper(const CWideNumber& value)
+        : m_Value(value), m_bMidLimb(value.m_Mid > 0), m_bHighLimb(value.m_High > 0)
     {
     }
 
@@ -79,7 +82,7 @@ private:
 
     CWideNumber m_Value;
     bool m_bMidLimb;
-    bool m_bHighLimb = false;
+    bool m_bHighLimb;
 };
 
 // What a walk over one sequence found: its length in steps, its maximum
