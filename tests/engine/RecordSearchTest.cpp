@@ -1,0 +1,322 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/RecordSearch.h"
+
+namespace
+{
+constexpr int64_t MIN_INT = std::numeric_limits<int64_t>::min();
+constexpr int64_t MAX_INT = std::numeric_limits<int64_t>::max();
+
+struct CDelivery
+{
+    bool bSent; // synchronously, else posted
+    int nMessage;
+    RecordReport report;
+};
+
+// Stands for the view window: logs every call in order, compactly:
+// "M number maximum", "L number length", "P number" and the end actions.
+class CWindowLog : public IRecordSearchReceiver
+{
+public:
+    void SendRecord(int nMessage, const RecordReport& report) override
+    {
+        Record(true, nMessage, report);
+        if (m_fnOnSend)
+            m_fnOnSend(report);
+    }
+    void PostRecord(int nMessage, std::unique_ptr<RecordReport> pReport) override
+    {
+        Record(false, nMessage, *pReport);
+    }
+    void PostProgress(int64_t nNumber) override { m_Log.push_back("P " + std::to_string(nNumber)); }
+    void EnableStart() override { m_Log.push_back("EnableStart"); }
+    void DisableStop() override { m_Log.push_back("DisableStop"); }
+    void RecountSearches() override { m_Log.push_back("RecountSearches"); }
+
+    std::vector<int64_t> ProgressNumbers() const
+    {
+        std::vector<int64_t> numbers;
+        for (const std::string& line : m_Log)
+            if (line.starts_with("P "))
+                numbers.push_back(std::stoll(line.substr(2)));
+        return numbers;
+    }
+
+    std::vector<std::string> m_Log;
+    std::vector<CDelivery> m_Records;
+    std::function<void(const RecordReport&)> m_fnOnSend;
+
+private:
+    void Record(bool bSent, int nMessage, const RecordReport& report)
+    {
+        m_Records.push_back({bSent, nMessage, report});
+        if (nMessage == WM_SEARCH_MAX_RECORD)
+            m_Log.push_back(std::string("M ") + report.m_szNumber + " " + report.m_szMaximum);
+        else
+            m_Log.push_back(std::string("L ") + report.m_szNumber + " " + std::to_string(report.m_nLength));
+    }
+};
+
+// Polls, so that a broken worker fails the test instead of hanging it.
+bool WaitFor(CAutoResetEvent& event, std::chrono::milliseconds limit = std::chrono::seconds(10))
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!event.TryWait())
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+const std::vector<std::string> END_ACTIONS = {"EnableStart", "DisableStop", "RecountSearches"};
+
+// A search on the test's own thread with a still clock and no real pause.
+class RecordSearchTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_Params.m_pWindow = &m_Window;
+        m_Params.m_fnTicks = [this] { return m_nNow; };
+        m_Params.m_fnPause = [this](uint32_t nMilliseconds) { m_Pauses.push_back(nMilliseconds); };
+    }
+
+    int Run(int64_t nFirst, int64_t nLast)
+    {
+        m_Params.m_nFirst = nFirst;
+        m_Params.m_nLast = nLast;
+        return RunRecordSearch(m_Params);
+    }
+
+    RecordSearchParams m_Params;
+    CWindowLog m_Window;
+    uint32_t m_nNow = 0;
+    std::vector<uint32_t> m_Pauses;
+};
+
+TEST_F(RecordSearchTest, OneToTenReportsRecordsProgressAndEndActionsInOrder)
+{
+    EXPECT_EQ(Run(1, 10), 1);
+    const std::vector<std::string> expected = {
+        "M 1 1", "P 1",  "M 2 2",  "L 2 1", "P 2",  "M 3 16",      "L 3 7",       "P 3",
+        "P 4",   "P 5",  "L 6 8",  "P 6",   "M 7 52", "L 7 16",    "P 7",         "P 8",
+        "L 9 19", "P 9", "EnableStart", "DisableStop", "RecountSearches"};
+    EXPECT_EQ(m_Window.m_Log, expected);
+    EXPECT_EQ(m_Pauses, (std::vector<uint32_t>{SEARCH_END_PAUSE_MS}));
+    EXPECT_EQ(m_Params.m_nCurrent.load(), 9);
+    for (const CDelivery& delivery : m_Window.m_Records)
+    {
+        EXPECT_TRUE(delivery.bSent);
+        // Each kind of report leaves the other kind's field empty.
+        if (delivery.nMessage == WM_SEARCH_MAX_RECORD)
+            EXPECT_EQ(delivery.report.m_nLength, 0);
+        else
+            EXPECT_STREQ(delivery.report.m_szMaximum, "");
+    }
+}
+
+TEST_F(RecordSearchTest, ReportTextsAreGrouped)
+{
+    Run(1410123943, 1410123944);
+    ASSERT_FALSE(m_Window.m_Log.empty());
+    EXPECT_EQ(m_Window.m_Log.front(), "M 1410.123943 7.125885.122794.452160");
+}
+
+TEST_F(RecordSearchTest, OnlyFirstIsTestedWhenLastIsOneAbove)
+{
+    Run(5, 6);
+    EXPECT_EQ(m_Window.m_Log, (std::vector<std::string>{"M 5 16", "L 5 5", "P 5", "EnableStart", "DisableStop",
+                                                        "RecountSearches"}));
+}
+
+TEST_F(RecordSearchTest, EmptyRangeStillPausesAndEnds)
+{
+    for (const auto& [nFirst, nLast] : {std::pair<int64_t, int64_t>{7, 7}, {10, 1}, {MAX_INT, MIN_INT}})
+    {
+        m_Window.m_Log.clear();
+        m_Pauses.clear();
+        EXPECT_EQ(Run(nFirst, nLast), 1);
+        EXPECT_EQ(m_Window.m_Log, END_ACTIONS);
+        EXPECT_EQ(m_Pauses, (std::vector<uint32_t>{SEARCH_END_PAUSE_MS}));
+        EXPECT_EQ(m_Params.m_nCurrent.load(), 0);
+    }
+}
+
+TEST_F(RecordSearchTest, StartNumbersBelowOneAreSkipped)
+{
+    EXPECT_EQ(Run(-5, 3), 1);
+    EXPECT_EQ(m_Window.m_Log, (std::vector<std::string>{"M 1 1", "P 1", "M 2 2", "L 2 1", "P 2", "EnableStart",
+                                                        "DisableStop", "RecountSearches"}));
+}
+
+TEST(RecordSearchProgressStep, IsAHundredthOfTheRangeAtMostAThousand)
+{
+    const struct
+    {
+        int64_t nFirst, nLast, nStep;
+    } cases[] = {
+        {1, 51, 0},      {1, 5001, 50},   {1, 1000000, 1000}, {1, 100001, 1000},
+        {1, 100000, 999}, {7, 7, 0},      {10, 1, 0},         {MIN_INT, MAX_INT, 1000},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RecordSearchProgressStep(c.nFirst, c.nLast), c.nStep) << c.nFirst << ".." << c.nLast;
+}
+
+TEST_F(RecordSearchTest, ProgressIsPostedEveryStepNumbers)
+{
+    const struct
+    {
+        int64_t nLast, nEvery, nReports;
+    } cases[] = {{51, 1, 50}, {5001, 50, 100}, {1000000, 1000, 999}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.nLast);
+        m_Window.m_Log.clear();
+        Run(1, c.nLast);
+        const std::vector<int64_t> numbers = m_Window.ProgressNumbers();
+        ASSERT_EQ(static_cast<int64_t>(numbers.size()), c.nReports);
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            ASSERT_EQ(numbers[i], c.nEvery * static_cast<int64_t>(i + 1));
+    }
+}
+
+// Records are sent while less than 1500 ms have passed, posted from then on;
+// the tick counter wraps at 2^32, and so does the elapsed time.
+TEST_F(RecordSearchTest, RecordsAreSentDuringTheFirst1500Milliseconds)
+{
+    const uint32_t START_TICK = 0xFFFFFF00u;
+    const struct
+    {
+        uint32_t nDelay;
+        bool bSent;
+    } cases[] = {{0, true}, {1499, true}, {1500, false}, {0xFFFFFFFFu, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.nDelay);
+        m_Window.m_Records.clear();
+        bool bStarted = false;
+        m_Params.m_fnTicks = [&] {
+            const uint32_t nTick = bStarted ? START_TICK + c.nDelay : START_TICK;
+            bStarted = true;
+            return nTick;
+        };
+        Run(1, 2);
+        ASSERT_EQ(m_Window.m_Records.size(), 1u);
+        EXPECT_EQ(m_Window.m_Records[0].bSent, c.bSent);
+        EXPECT_EQ(m_Window.m_Records[0].nMessage, WM_SEARCH_MAX_RECORD);
+        EXPECT_EQ(m_Window.m_Records[0].report.m_nElapsed, c.nDelay);
+        EXPECT_STREQ(m_Window.m_Records[0].report.m_szNumber, "1");
+    }
+}
+
+TEST_F(RecordSearchTest, StopIsSeenOnlyBetweenStartNumbers)
+{
+    m_Window.m_fnOnSend = [this](const RecordReport& report) {
+        if (std::string(report.m_szNumber) == "3")
+            m_Params.m_StopEvent.Set();
+    };
+    EXPECT_EQ(Run(1, 10), 0);
+    const std::vector<std::string> expected = {"M 1 1", "P 1", "M 2 2", "L 2 1", "P 2", "M 3 16", "L 3 7", "P 3"};
+    EXPECT_EQ(m_Window.m_Log, expected);
+    EXPECT_EQ(m_Params.m_nCurrent.load(), 4);
+    EXPECT_TRUE(m_Pauses.empty());
+    EXPECT_FALSE(m_Params.m_StopEvent.TryWait()) << "the stop signal was not taken";
+}
+
+TEST_F(RecordSearchTest, WithoutAWindowEveryNumberIsStillTested)
+{
+    m_Params.m_pWindow = nullptr;
+    EXPECT_EQ(Run(1, 1000), 1);
+    EXPECT_EQ(m_Params.m_nCurrent.load(), 999);
+    EXPECT_EQ(m_Pauses, (std::vector<uint32_t>{SEARCH_END_PAUSE_MS}));
+    EXPECT_TRUE(m_Window.m_Log.empty());
+}
+
+// The worker on a thread of its own, driven through the three events.
+class RecordSearchThreadTest : public RecordSearchTest
+{
+protected:
+    void Launch(int64_t nFirst, int64_t nLast)
+    {
+        m_Params.m_nFirst = nFirst;
+        m_Params.m_nLast = nLast;
+        ASSERT_TRUE(StartRecordSearchThread(&m_Params));
+    }
+};
+
+TEST_F(RecordSearchThreadTest, StopBeforeStartEndsWithoutSearching)
+{
+    m_Params.m_StopEvent.Set();
+    m_Params.m_StartEvent.Set();
+    Launch(1, 10);
+    ASSERT_TRUE(WaitFor(m_Params.m_DoneEvent));
+    EXPECT_TRUE(m_Window.m_Log.empty());
+    EXPECT_TRUE(m_Pauses.empty());
+    EXPECT_EQ(m_Params.m_nCurrent.load(), 0);
+}
+
+TEST_F(RecordSearchThreadTest, FinishedRangeEndsWithTheEndActionsThenDone)
+{
+    // A start signal that arrives during the search is cleared afterwards.
+    m_Params.m_fnPause = [this](uint32_t) { m_Params.m_StartEvent.Set(); };
+    Launch(1, 100);
+    m_Params.m_StartEvent.Set();
+    ASSERT_TRUE(WaitFor(m_Params.m_DoneEvent));
+    ASSERT_GE(m_Window.m_Log.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(m_Window.m_Log.end() - 3, m_Window.m_Log.end()), END_ACTIONS);
+    EXPECT_EQ(m_Params.m_nCurrent.load(), 99);
+    EXPECT_FALSE(m_Params.m_StartEvent.TryWait());
+}
+
+TEST_F(RecordSearchThreadTest, StopEndsARunningSearch)
+{
+    m_Params.m_fnTicks = nullptr; // the real tick counter
+    Launch(1, MAX_INT);
+    m_Params.m_StartEvent.Set();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (m_Params.m_nCurrent.load() < 20000 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    m_Params.m_StopEvent.Set();
+    ASSERT_TRUE(WaitFor(m_Params.m_DoneEvent));
+    EXPECT_GE(m_Params.m_nCurrent.load(), 20000);
+    EXPECT_TRUE(m_Pauses.empty());
+    ASSERT_FALSE(m_Window.m_Log.empty());
+    EXPECT_NE(m_Window.m_Log.back(), "RecountSearches");
+}
+
+TEST(AutoResetEvent, ASuccessfulTestTakesTheSignal)
+{
+    CAutoResetEvent event;
+    EXPECT_FALSE(event.TryWait());
+    event.Set();
+    event.Set();
+    EXPECT_TRUE(event.TryWait());
+    EXPECT_FALSE(event.TryWait());
+    event.Set();
+    event.Reset();
+    EXPECT_FALSE(event.TryWait());
+}
+
+TEST(AutoResetEvent, WaitReturnsWhenAnotherThreadSets)
+{
+    CAutoResetEvent event;
+    std::thread setter([&event] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        event.Set();
+    });
+    EXPECT_TRUE(event.Wait());
+    setter.join();
+    EXPECT_FALSE(event.TryWait());
+}
+}
