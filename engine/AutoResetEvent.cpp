@@ -1,11 +1,11 @@
 #include "engine/AutoResetEvent.h"
 
+// Notifies under the lock: a waiter that takes the signal may destroy the
+// event at once, so Set must not touch it after releasing the mutex.
 void CAutoResetEvent::Set()
 {
-    {
-        std::lock_guard lock(m_Mutex);
-        m_bSignalled.store(true);
-    }
+    std::lock_guard lock(m_Mutex);
+    m_bSignalled.store(true);
     m_Condition.notify_one();
 }
 

@@ -13,7 +13,8 @@ public:
     void Reset();
     // Waits without a time limit for the signal and takes it. Always true.
     bool Wait();
-    // Takes the signal if it is there; never waits. Cheap when unsignalled.
+    // Takes the signal if it is there; never waits. Cheap when unsignalled:
+    // only a signal that is there is taken under the mutex.
     bool TryWait();
 
 private:

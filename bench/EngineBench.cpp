@@ -1,0 +1,103 @@
+// Speed of the sequence engine. The flagged stepper is measured beside the
+// plain three-limb loop in the same run, on the same start numbers.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/PathStatistics.h"
+#include "engine/ReferenceSequence.h"
+#include "engine/SequenceStepper.h"
+
+namespace
+{
+constexpr int64_t STARTS_PER_ITERATION = 1024;
+
+// Consecutive start numbers from 10^nDigits on.
+std::vector<int64_t> StartsNear(int64_t nDigits)
+{
+    int64_t nBase = 1;
+    for (int64_t i = 0; i < nDigits; ++i)
+        nBase *= 10;
+    std::vector<int64_t> starts(STARTS_PER_ITERATION);
+    for (int64_t i = 0; i < STARTS_PER_ITERATION; ++i)
+        starts[i] = nBase + i;
+    return starts;
+}
+
+template <typename FSummarize>
+void MeasureSequences(benchmark::State& state, FSummarize fnSummarize)
+{
+    const std::vector<int64_t> starts = StartsNear(state.range(0));
+    for (auto _ : state)
+        for (const int64_t nStart : starts)
+            benchmark::DoNotOptimize(fnSummarize(nStart));
+    state.SetItemsProcessed(state.iterations() * STARTS_PER_ITERATION);
+}
+
+void BM_FlaggedStepper(benchmark::State& state)
+{
+    MeasureSequences(state, [](int64_t nStart) { return SummarizeSequence(nStart); });
+}
+BENCHMARK(BM_FlaggedStepper)->Arg(6)->Arg(9)->Arg(12)->Arg(17);
+
+void BM_PlainLoop(benchmark::State& state)
+{
+    MeasureSequences(state, ReferenceSummarizeSequence);
+}
+BENCHMARK(BM_PlainLoop)->Arg(6)->Arg(9)->Arg(12)->Arg(17);
+
+constexpr int64_t FULL_LAST = PATHS_CAPACITY; // 1..250001 fills every entry
+
+void BM_PathCompute(benchmark::State& state)
+{
+    const auto pStats = std::make_unique<CPathStatistics>();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pStats->Compute(1, FULL_LAST, nullptr));
+    state.SetItemsProcessed(state.iterations() * PATHS_CAPACITY);
+}
+BENCHMARK(BM_PathCompute)->Unit(benchmark::kMillisecond);
+
+const CPathStatistics& FullRange()
+{
+    static const auto pStats = [] {
+        auto p = std::make_unique<CPathStatistics>();
+        p->Compute(1, FULL_LAST, nullptr);
+        return p;
+    }();
+    return *pStats;
+}
+
+void BM_LengthFrequencies(benchmark::State& state)
+{
+    const CPathStatistics& stats = FullRange();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(stats.LengthFrequencies(nullptr));
+    state.SetItemsProcessed(state.iterations() * PATHS_CAPACITY);
+}
+BENCHMARK(BM_LengthFrequencies)->Unit(benchmark::kMillisecond);
+
+void BM_MaximumFrequencies(benchmark::State& state)
+{
+    const CPathStatistics& stats = FullRange();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(stats.MaximumFrequencies(nullptr));
+    state.SetItemsProcessed(state.iterations() * PATHS_CAPACITY);
+}
+BENCHMARK(BM_MaximumFrequencies)->Unit(benchmark::kMillisecond);
+
+// What a user waits for: a full range and both of its tables.
+void BM_ComputeAndBothTables(benchmark::State& state)
+{
+    const auto pStats = std::make_unique<CPathStatistics>();
+    for (auto _ : state)
+    {
+        pStats->Compute(1, FULL_LAST, nullptr);
+        benchmark::DoNotOptimize(pStats->LengthFrequencies(nullptr));
+        benchmark::DoNotOptimize(pStats->MaximumFrequencies(nullptr));
+    }
+}
+BENCHMARK(BM_ComputeAndBothTables)->Unit(benchmark::kMillisecond);
+}
