@@ -7,6 +7,9 @@
 #include <QPalette>
 #include <qdrawutil.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 QColor ToQColor(COLORREF cr)
@@ -57,6 +60,29 @@ int ToQtTextFlags(unsigned nFormat)
     if (!(nFormat & DT_NOPREFIX))
         nFlags |= Qt::TextShowMnemonic;
     return nFlags;
+}
+
+// Part [t0, t1] of the segment p + t * d (0 <= t <= 1) inside rc; false when
+// none of it is.
+bool ClipSegment(const CRect& rc, double px, double py, double dx, double dy, double& t0, double& t1)
+{
+    t0 = 0;
+    t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {px - rc.left, rc.right - px, py - rc.top, rc.bottom - py};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    return t0 <= t1;
 }
 
 CRect DeviceRect(const QPainter& painter)
@@ -235,9 +261,38 @@ void CDrawContext::LineTo(int x, int y)
 {
     if (m_pLog)
         Record(CDrawRecord::LINE, m_ptCurrent.x, m_ptCurrent.y, x, y, m_Pen.m_crColor);
-    if (m_pPainter)
-        m_pPainter->drawLine(m_ptCurrent.x, m_ptCurrent.y, x, y);
+    if (m_pPainter) {
+        if (m_Pen.IsStyled())
+            DrawStyledLine(m_ptCurrent.x, m_ptCurrent.y, x, y);
+        else
+            m_pPainter->drawLine(m_ptCurrent.x, m_ptCurrent.y, x, y);
+    }
     m_ptCurrent = CPoint(x, y);
+}
+
+// Qt starts a dash pattern afresh where a line enters the device, so a line
+// that begins outside a partial repaint would shift its dots. The line is
+// cut to the clip box here, the pattern offset by the length cut off.
+void CDrawContext::DrawStyledLine(int x1, int y1, int x2, int y2)
+{
+    CRect rcClip = GetClipBox();
+    rcClip.DeflateRect(-2, -2);
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    double t0 = 0;
+    double t1 = 1;
+    if (!ClipSegment(rcClip, x1, y1, dx, dy, t0, t1))
+        return;
+    const double dSteps = std::max(std::abs(dx), std::abs(dy));  // pattern runs per pixel step
+    const double dSkip = std::floor(t0 * dSteps);
+    const double dEnd = t1 * dSteps;
+    const double ux = dSteps == 0 ? 0 : dx / dSteps;
+    const double uy = dSteps == 0 ? 0 : dy / dSteps;
+    QPen pen = m_pPainter->pen();
+    pen.setDashOffset(dSkip);
+    m_pPainter->setPen(pen);
+    m_pPainter->drawLine(QPointF(x1 + dSkip * ux, y1 + dSkip * uy), QPointF(x1 + dEnd * ux, y1 + dEnd * uy));
+    m_pPainter->setPen(m_Pen.ToQPen());
 }
 
 void CDrawContext::Rectangle(int nLeft, int nTop, int nRight, int nBottom)

@@ -166,6 +166,7 @@ private:
     void Record(CDrawRecord::EKind nKind, int x1, int y1, int x2, int y2, COLORREF crColor,
                 const QString& strText = QString());
     QFont CurrentQFont() const;
+    void DrawStyledLine(int x1, int y1, int x2, int y2);
 
     QPainter* m_pPainter = nullptr;
     QTransform m_BaseTransform;

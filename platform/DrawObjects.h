@@ -81,6 +81,8 @@ struct CPen {
         : m_nStyle(nStyle), m_nWidth(nWidth), m_crColor(crColor) {}
 
     QPen ToQPen() const;
+    // Dashed or dotted: only thin pens carry a pattern.
+    constexpr bool IsStyled() const { return m_nStyle >= PS_DASH && m_nStyle <= PS_DASHDOTDOT && m_nWidth <= 1; }
 };
 
 struct CBrush {
