@@ -1,0 +1,17 @@
+// Runs a callable on the user-interface thread on behalf of another thread and
+// waits for it. The request goes into a mailbox that the user-interface thread
+// serves from its event loop; a user-interface wait that a worker may be
+// waiting on (for instance a Stop waiting for the worker's end) must serve the
+// mailbox too, with ServeUiThreadCalls, so neither thread waits for the other.
+#pragma once
+
+#include <functional>
+
+// Runs fn on the user-interface thread and returns when it has run; on the
+// user-interface thread itself (or with no application) it runs at once.
+void RunOnUiThread(const std::function<void()>& fn);
+
+// Runs every request waiting in the mailbox; user-interface thread only.
+void ServeUiThreadCalls();
+
+bool IsUiThread();
