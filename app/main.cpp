@@ -1,12 +1,19 @@
-// Tessaline's entry point.
+// Tessaline's entry point: the application object's start-up, the event loop,
+// and its exit.
+#include "app/TessalineApp.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Tessaline");
-    window.show();
-    return app.exec();
+    QApplication application(argc, argv);
+    // Qt has taken its own options out of argv by now.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+
+    CTessalineApp app;
+    if (app.InitInstance(arguments, SW_SHOWNORMAL))
+        QApplication::exec();
+    return app.ExitInstance();
 }

@@ -1,0 +1,125 @@
+#include "app/ChildFrame.h"
+
+#include "app/DocTemplate.h"
+#include "app/TessalineApp.h"
+#include "platform/FormView.h"
+#include "platform/ResourceIcons.h"
+#include "res/resource.h"
+
+#include <QMdiArea>
+#include <QMenu>
+#include <QTimer>
+#include <QWindowStateChangeEvent>
+
+namespace {
+
+bool IsInputEvent(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The system command that a change of window state amounts to, or 0.
+int SysCommandOf(Qt::WindowStates oldState, Qt::WindowStates newState)
+{
+    if ((newState & Qt::WindowMinimized) && !(oldState & Qt::WindowMinimized))
+        return SC_MINIMIZE_CMD;
+    if (oldState & Qt::WindowMinimized)
+        return (newState & Qt::WindowMinimized) ? 0 : SC_RESTORE_CMD;
+    if ((newState & Qt::WindowMaximized) && !(oldState & Qt::WindowMaximized))
+        return SC_MAXIMIZE_CMD;
+    if ((oldState & Qt::WindowMaximized) && !(newState & Qt::WindowMaximized))
+        return SC_RESTORE_CMD;
+    return 0;
+}
+
+} // namespace
+
+CChildFrame::CChildFrame(const SDocTemplate& docTemplate, std::shared_ptr<CTessalineDoc> pDocument)
+    : m_docTemplate(docTemplate)
+    , m_pDocument(std::move(pDocument))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(AfxLoadIcon(docTemplate.nResourceId));
+    if (QMenu* pSystemMenu = systemMenu())
+        connect(pSystemMenu, &QMenu::aboutToHide, this, &CChildFrame::BeginUserCommand);
+}
+
+void CChildFrame::ActivateFrame(int nCmdShow)
+{
+    const CTessalineApp* pApp = CTessalineApp::Get();
+    if (nCmdShow == SW_FRAME_DEFAULT && pApp != nullptr && pApp->m_bStartMaximized)
+        nCmdShow = SW_SHOWMAXIMIZED;
+    m_bProgramChange = true;
+    ShowWindow(this, nCmdShow);
+    if (QMdiArea* pArea = mdiArea())
+        pArea->setActiveSubWindow(this);
+    m_bProgramChange = false;
+}
+
+CFormView* CChildFrame::GetActiveView() const
+{
+    return qobject_cast<CFormView*>(widget());
+}
+
+void CChildFrame::BeginUserCommand()
+{
+    if (m_bUserCommandPending)
+        return;
+    m_bUserCommandPending = true;
+    QTimer::singleShot(0, this, [this]() { m_bUserCommandPending = false; });
+}
+
+QSize CChildFrame::sizeHint() const
+{
+    if (const QMdiArea* pArea = mdiArea())
+        return pArea->viewport()->size() * 3 / 4;
+    return QMdiSubWindow::sizeHint();
+}
+
+void CChildFrame::OnSysCommand(int nId)
+{
+    CTessalineApp* pApp = CTessalineApp::Get();
+    if (pApp == nullptr)
+        return;
+    if (nId == SC_MAXIMIZE_CMD)
+        pApp->m_bStartMaximized = true;
+    else if (nId == SC_MINIMIZE_CMD || nId == SC_RESTORE_CMD)
+        pApp->m_bStartMaximized = false;
+}
+
+bool CChildFrame::IsUserCommand() const
+{
+    return !m_bProgramChange && (m_nUserInput > 0 || m_bUserCommandPending);
+}
+
+bool CChildFrame::event(QEvent* pEvent)
+{
+    if (!IsInputEvent(pEvent->type()))
+        return QMdiSubWindow::event(pEvent);
+    ++m_nUserInput;
+    const bool bResult = QMdiSubWindow::event(pEvent);
+    --m_nUserInput;
+    return bResult;
+}
+
+void CChildFrame::changeEvent(QEvent* pEvent)
+{
+    QMdiSubWindow::changeEvent(pEvent);
+    if (pEvent->type() != QEvent::WindowStateChange || !IsUserCommand())
+        return;
+    const auto* pStateEvent = static_cast<QWindowStateChangeEvent*>(pEvent);
+    if (const int nCommand = SysCommandOf(pStateEvent->oldState(), windowState()))
+        OnSysCommand(nCommand);
+}

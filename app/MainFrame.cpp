@@ -1,0 +1,456 @@
+#include "app/MainFrame.h"
+
+#include "app/ChildFrame.h"
+#include "app/DocTemplate.h"
+#include "app/TessalineApp.h"
+#include "app/TessalineDoc.h"
+#include "platform/FormView.h"
+#include "platform/MenuBuilder.h"
+#include "platform/ProfileSettings.h"
+#include "platform/ResourceIcons.h"
+#include "platform/ResourceStrings.h"
+#include "platform/UiThreadCall.h"
+#include "res/Accelerators.h"
+#include "res/Menus.h"
+#include "res/resource.h"
+#include "views/TessalineView.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace {
+
+const char* const WINDOW_LIST_PROPERTY = "windowListItem";
+constexpr int MAX_LISTED_WINDOWS = 9;
+constexpr std::array MENU_RESOURCES{IDR_MAINFRAME, IDR_MAXIMA_TYPE, IDR_SINGLE_TYPE, IDR_PATH_TYPE};
+constexpr std::array INDICATORS{ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+
+// The lock keys' state: Windows tells it; on X11, Wayland and the offscreen
+// platform Qt offers no way to ask, so there the indicators stay dimmed.
+bool IsLockKeyOn(int nIndicator)
+{
+#ifdef Q_OS_WIN
+    const int nKey = nIndicator == ID_INDICATOR_CAPS ? VK_CAPITAL
+                     : nIndicator == ID_INDICATOR_NUM ? VK_NUMLOCK
+                                                      : VK_SCROLL;
+    return (GetKeyState(nKey) & 1) != 0;
+#else
+    Q_UNUSED(nIndicator);
+    return false;
+#endif
+}
+
+bool IsKeyboardEvent(QEvent::Type type)
+{
+    return type == QEvent::KeyPress || type == QEvent::KeyRelease;
+}
+
+bool IsMouseButtonEvent(QEvent::Type type)
+{
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
+           || type == QEvent::MouseButtonDblClick;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(CTessalineApp* pApp)
+    : m_pApp(pApp)
+{
+    // The caption is the title string and never follows the active document.
+    setWindowTitle(LoadResString(IDS_MAINFRAME_TITLE));
+    setWindowIcon(AfxLoadIcon(IDR_MAINFRAME));
+}
+
+CMainFrame::~CMainFrame()
+{
+    qApp->removeEventFilter(this);
+    if (AfxGetMainFrameLink() == this)
+        AfxSetMainFrameLink(nullptr);
+}
+
+bool CMainFrame::OnCreate()
+{
+    m_pMdiArea = new QMdiArea(this);
+    setCentralWidget(m_pMdiArea);
+    connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateMenuBar);
+    CreateMenus();
+    CreateAccelerators();
+    CreateStatusBar();
+    UpdateMenuBar();
+    if (const QScreen* pScreen = screen())
+        resize(pScreen->availableGeometry().size() * 3 / 4);
+    qApp->installEventFilter(this);
+    AfxSetMainFrameLink(this);
+    // The welcome box (the About box in its timed mode) is created and shown
+    // here, while the frame is still hidden, once the About box exists.
+    return true;
+}
+
+QAction* CMainFrame::CommandAction(int nCommand)
+{
+    if (QAction* pAction = m_actions.value(nCommand))
+        return pAction;
+    auto* pAction = new QAction(this);
+    SetCommandOf(pAction, nCommand);
+    pAction->setStatusTip(CommandPrompt(nCommand));
+    connect(pAction, &QAction::triggered, this, [this, nCommand]() { SendCommand(nCommand); });
+    addAction(pAction);
+    m_actions.insert(nCommand, pAction);
+    return pAction;
+}
+
+void CMainFrame::CreateMenus()
+{
+    for (int nMenuId : MENU_RESOURCES) {
+        const QList<QMenu*> popups = BuildMenuPopups(nMenuId, this, [this](const SMenuItem& item) {
+            QAction* pAction = CommandAction(item.nCommand);
+            pAction->setText(QString::fromUtf8(item.pszText));
+            return pAction;
+        });
+        for (QMenu* pPopup : popups)
+            connect(pPopup, &QMenu::aboutToShow, this, [this, pPopup]() { OnInitMenuPopup(pPopup); });
+        m_menus.insert(nMenuId, popups);
+    }
+}
+
+void CMainFrame::CreateAccelerators()
+{
+    for (const SAccelerator& accel : FindAcceleratorTable(IDR_MAINFRAME)) {
+        QAction* pAction = CommandAction(accel.nCommand);
+        QList<QKeySequence> keys = pAction->shortcuts();
+        keys.append(QKeySequence(QString::fromUtf8(accel.pszKeys), QKeySequence::PortableText));
+        pAction->setShortcuts(keys);
+    }
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    QStatusBar* pBar = statusBar();
+    m_pMessagePane = new QLabel(LoadResString(AFX_IDS_IDLEMESSAGE));
+    pBar->addWidget(m_pMessagePane, 1);
+    for (int nIndicator : INDICATORS) {
+        auto* pPane = new QLabel(LoadResString(nIndicator));
+        pPane->setObjectName(QStringLiteral("indicator_%1").arg(nIndicator));
+        pPane->setAlignment(Qt::AlignCenter);
+        pPane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        pPane->setMinimumWidth(pPane->fontMetrics().horizontalAdvance(QStringLiteral("SCRL")) + 12);
+        pBar->addPermanentWidget(pPane);
+        m_indicators.append(pPane);
+    }
+    UpdateIndicators();
+}
+
+void CMainFrame::UpdateIndicators()
+{
+    for (int i = 0; i < m_indicators.size(); ++i)
+        m_indicators[i]->setEnabled(IsLockKeyOn(INDICATORS[i]));
+}
+
+CChildFrame* CMainFrame::CreateChildFrame(const SDocTemplate& docTemplate,
+                                          std::shared_ptr<CTessalineDoc> pDocument)
+{
+    auto* pFrame = new CChildFrame(docTemplate, std::move(pDocument));
+    CFormView* pView = docTemplate.pfnCreateView(pFrame);
+    pFrame->setWidget(pView);
+    m_pMdiArea->addSubWindow(pFrame);
+    pFrame->resize(pFrame->sizeHint());
+    connect(pFrame, &QObject::destroyed, this, &CMainFrame::UpdateMenuBar, Qt::QueuedConnection);
+    pView->InitialUpdate();
+    pFrame->ActivateFrame();
+    UpdateMenuBar();
+    return pFrame;
+}
+
+CChildFrame* CMainFrame::GetActiveChildFrame() const
+{
+    if (m_pMdiArea == nullptr || m_pMdiArea->subWindowList().isEmpty())
+        return nullptr;
+    return qobject_cast<CChildFrame*>(m_pMdiArea->currentSubWindow());
+}
+
+QList<CChildFrame*> CMainFrame::GetChildFrames() const
+{
+    QList<CChildFrame*> frames;
+    for (QMdiSubWindow* pWindow : m_pMdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        if (auto* pFrame = qobject_cast<CChildFrame*>(pWindow))
+            frames.append(pFrame);
+    }
+    return frames;
+}
+
+void CMainFrame::UpdateMenuBar()
+{
+    const CChildFrame* pFrame = GetActiveChildFrame();
+    const int nMenuId = pFrame != nullptr ? pFrame->GetDocTemplate().nResourceId : IDR_MAINFRAME;
+    if (nMenuId == m_nShownMenu)
+        return;
+    m_nShownMenu = nMenuId;
+    menuBar()->clear();
+    for (QMenu* pPopup : m_menus.value(nMenuId))
+        menuBar()->addMenu(pPopup);
+}
+
+bool CMainFrame::RouteCommand(int nId, SCmdUI* pUpdate)
+{
+    QList<CCmdTarget*> targets;
+    if (CChildFrame* pFrame = GetActiveChildFrame()) {
+        if (auto* pView = dynamic_cast<CCmdTarget*>(pFrame->GetActiveView()))
+            targets.append(pView);
+        targets.append(pFrame->GetDocument().get());
+    }
+    targets.append(this);
+    targets.append(m_pApp);
+    for (CCmdTarget* pTarget : targets) {
+        if (pTarget->OnCmdMsg(nId, pUpdate))
+            return true;
+    }
+    return false;
+}
+
+void CMainFrame::SendCommand(int nId)
+{
+    RouteCommand(nId, nullptr);
+}
+
+void CMainFrame::UpdateCommandUI(QAction* pAction)
+{
+    SCmdUI ui;
+    const bool bHandled = RouteCommand(CommandOf(pAction), &ui);
+    pAction->setEnabled(bHandled && ui.bEnable);
+    if (ui.nCheck >= 0) {
+        pAction->setCheckable(ui.nCheck == 1);
+        pAction->setChecked(ui.nCheck == 1);
+    }
+}
+
+void CMainFrame::OnInitMenuPopup(QMenu* pPopup)
+{
+    bool bWindowMenu = false;
+    for (QAction* pAction : pPopup->actions()) {
+        const int nCommand = CommandOf(pAction);
+        if (nCommand == 0)
+            continue;
+        UpdateCommandUI(pAction);
+        bWindowMenu = bWindowMenu || nCommand == ID_WINDOW_NEW;
+    }
+    if (bWindowMenu)
+        UpdateWindowList(pPopup);
+}
+
+void CMainFrame::UpdateWindowList(QMenu* pPopup)
+{
+    for (QAction* pAction : pPopup->actions()) {
+        if (pAction->property(WINDOW_LIST_PROPERTY).toBool())
+            delete pAction;
+    }
+    const QList<CChildFrame*> frames = GetChildFrames();
+    if (frames.isEmpty())
+        return;
+    pPopup->addSeparator()->setProperty(WINDOW_LIST_PROPERTY, true);
+    const CChildFrame* pActive = GetActiveChildFrame();
+    for (int i = 0; i < frames.size() && i < MAX_LISTED_WINDOWS; ++i) {
+        CChildFrame* pFrame = frames[i];
+        QAction* pAction = pPopup->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(pFrame->windowTitle()));
+        pAction->setProperty(WINDOW_LIST_PROPERTY, true);
+        pAction->setCheckable(pFrame == pActive);
+        pAction->setChecked(pFrame == pActive);
+        connect(pAction, &QAction::triggered, pFrame, [pFrame]() {
+            pFrame->ActivateFrame(pFrame->isMinimized() ? SW_RESTORE : SW_SHOW);
+        });
+    }
+}
+
+bool CMainFrame::OnCmdMsg(int nId, SCmdUI* pUpdate)
+{
+    switch (nId) {
+    case ID_VIEW_SINGLE:
+    case ID_VIEW_MULTIPLE:
+    case ID_VIEW_MAXIMA:
+        if (pUpdate == nullptr) {
+            const int nType = nId == ID_VIEW_SINGLE ? IDR_SINGLE_TYPE
+                              : nId == ID_VIEW_MULTIPLE ? IDR_PATH_TYPE
+                                                        : IDR_MAXIMA_TYPE;
+            m_pApp->OpenNewDocument(nType);
+        }
+        return true;
+    case ID_SHOW_MAXIMIZED:
+        if (pUpdate != nullptr)
+            return false;           // the application shows the check mark
+        OnShowMaximized();
+        return true;
+    case ID_APP_EXIT:
+        if (pUpdate == nullptr)
+            return false;           // the application closes the program
+        pUpdate->bEnable = RecountRunningSearches() == 0;
+        UpdateCloseItem(false);
+        return true;
+    case ID_WINDOW_NEW:
+    case ID_WINDOW_CASCADE:
+    case ID_WINDOW_TILE_HORZ:
+    case ID_WINDOW_ARRANGE:
+        if (pUpdate != nullptr)
+            pUpdate->bEnable = GetActiveChildFrame() != nullptr;
+        else if (nId == ID_WINDOW_NEW)
+            OnWindowNew();
+        else if (nId == ID_WINDOW_CASCADE)
+            m_pMdiArea->cascadeSubWindows();
+        else if (nId == ID_WINDOW_TILE_HORZ)
+            m_pMdiArea->tileSubWindows();
+        else
+            OnWindowArrange();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CMainFrame::OnShowMaximized()
+{
+    m_pApp->m_bStartMaximized = !m_pApp->m_bStartMaximized;
+    const int nCmdShow = m_pApp->m_bStartMaximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+    if (CChildFrame* pFrame = GetActiveChildFrame())
+        pFrame->ActivateFrame(nCmdShow);
+    else
+        ActivateFrame(nCmdShow);
+}
+
+void CMainFrame::ActivateFrame(int nCmdShow)
+{
+    ShowWindow(this, nCmdShow);
+    activateWindow();
+}
+
+void CMainFrame::OnWindowNew()
+{
+    if (const CChildFrame* pActive = GetActiveChildFrame())
+        CreateChildFrame(pActive->GetDocTemplate(), pActive->GetDocument());
+}
+
+// Lines the minimized windows up along the bottom of the area, left to right.
+void CMainFrame::OnWindowArrange()
+{
+    const QRect area = m_pMdiArea->viewport()->rect();
+    QPoint next(area.left(), area.bottom() + 1);
+    for (CChildFrame* pFrame : GetChildFrames()) {
+        if (!pFrame->isMinimized())
+            continue;
+        const QSize size = pFrame->size();
+        if (next.x() + size.width() > area.right() + 1 && next.x() > area.left())
+            next = QPoint(area.left(), next.y() - size.height());
+        pFrame->move(next.x(), next.y() - size.height());
+        next.rx() += size.width();
+    }
+}
+
+int CMainFrame::RecountRunningSearches()
+{
+    int nCount = 0;
+    RunOnUiThread([this, &nCount]() {
+        for (const CTessalineView* pView : findChildren<CTessalineView*>()) {
+            const QWidget* pStart = pView->GetDlgItem(IDC_START);
+            if (pStart != nullptr && !pStart->isEnabledTo(pView))
+                ++nCount;
+        }
+        m_nRunningSearches = nCount;
+    });
+    return nCount;
+}
+
+// Qt cannot gray the title bar's close button of a shown window without hiding
+// and showing it again, so the Close item's state is kept here and closeEvent
+// refuses while it is grayed.
+void CMainFrame::UpdateCloseItem(bool bRecount)
+{
+    RunOnUiThread([this, bRecount]() {
+        if (bRecount)
+            RecountRunningSearches();
+        m_bCloseItemEnabled = m_nRunningSearches == 0;
+    });
+}
+
+void CMainFrame::closeEvent(QCloseEvent* pEvent)
+{
+    UpdateCloseItem(true);
+    if (!m_bCloseItemEnabled) {
+        pEvent->ignore();
+        return;
+    }
+    SavePlacement();
+    m_pMdiArea->closeAllSubWindows();
+    for (const QMdiSubWindow* pWindow : m_pMdiArea->subWindowList()) {
+        if (pWindow->isVisible()) {
+            pEvent->ignore();
+            return;
+        }
+    }
+    QMainWindow::closeEvent(pEvent);
+}
+
+void CMainFrame::SavePlacement()
+{
+    WriteProfileString(QStringLiteral("Window"), QStringLiteral("Position"),
+                       FormatPlacement(GetWindowPlacement(this)));
+}
+
+bool CMainFrame::LoadSavedPlacement(SWindowPlacement& wp) const
+{
+    const QString text = GetProfileString(QStringLiteral("Window"), QStringLiteral("Position"));
+    return !text.isEmpty() && ParsePlacement(text, wp);
+}
+
+void CMainFrame::ShowWithSavedPlacement(int nCmdShow)
+{
+    SWindowPlacement wp;
+    if (!LoadSavedPlacement(wp)) {
+        ShowWindow(this, nCmdShow);
+        return;
+    }
+    if (nCmdShow != SW_SHOWNORMAL)
+        wp.nShowCmd = unsigned(nCmdShow);
+    SetWindowPlacement(this, wp);
+    const bool bMinimized = wp.nShowCmd == SW_SHOWMINIMIZED || wp.nShowCmd == SW_MINIMIZE
+                            || wp.nShowCmd == SW_SHOWMINNOACTIVE;
+    if (bMinimized && (wp.nFlags & WPF_RESTORETOMAXIMIZED)) {
+        setWindowState(Qt::WindowMinimized | Qt::WindowMaximized);
+        show();
+    } else {
+        ShowWindow(this, int(wp.nShowCmd));
+    }
+}
+
+bool CMainFrame::event(QEvent* pEvent)
+{
+    // Qt names a maximized child in the frame's caption; the caption stays the title.
+    if (pEvent->type() == QEvent::WindowTitleChange) {
+        const QString title = LoadResString(IDS_MAINFRAME_TITLE);
+        if (windowTitle() != title)
+            setWindowTitle(title);
+    }
+    return QMainWindow::event(pEvent);
+}
+
+bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    const QEvent::Type type = pEvent->type();
+    if (IsKeyboardEvent(type) || type == QEvent::ApplicationStateChange) {
+        UpdateIndicators();
+    } else if (IsMouseButtonEvent(type)) {
+        // The buttons a maximized child puts into the menu bar act for it.
+        const auto* pWidget = qobject_cast<QWidget*>(pWatched);
+        CChildFrame* pActive = GetActiveChildFrame();
+        if (pWidget != nullptr && pActive != nullptr && pWidget != menuBar()
+            && menuBar()->isAncestorOf(pWidget))
+            pActive->BeginUserCommand();
+    }
+    return QMainWindow::eventFilter(pWatched, pEvent);
+}

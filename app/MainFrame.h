@@ -1,0 +1,99 @@
+// The program's top-level window: an MDI area for the child frames, the menus
+// of the active window's kind, the status bar, the File commands that open
+// the three kinds of window, "Show Maximized", the guard that keeps the
+// program open while record searches run, and the saved placement.
+#pragma once
+
+#include "platform/CmdTarget.h"
+#include "platform/MainFrameLink.h"
+#include "platform/ShowWindow.h"
+#include "platform/WindowPlacement.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QMap>
+
+#include <memory>
+
+struct SDocTemplate;
+class CChildFrame;
+class CTessalineApp;
+class CTessalineDoc;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+class CMainFrame : public QMainWindow, public CCmdTarget, public CMainFrameLink {
+    Q_OBJECT
+public:
+    explicit CMainFrame(CTessalineApp* pApp);
+    ~CMainFrame() override;
+
+    // Builds the frame: MDI area, menus, accelerators and the status bar.
+    bool OnCreate();
+
+    // A new child frame of the given type on pDocument, its view updated and
+    // the frame shown with the default show state.
+    CChildFrame* CreateChildFrame(const SDocTemplate& docTemplate,
+                                  std::shared_ptr<CTessalineDoc> pDocument);
+    CChildFrame* GetActiveChildFrame() const;
+    QList<CChildFrame*> GetChildFrames() const;
+    QMdiArea* GetMdiArea() const { return m_pMdiArea; }
+
+    // Sends a command the way a menu item or accelerator does: to the active
+    // view, its document, this frame, then the application.
+    void SendCommand(int nId);
+    // Updates the items of a popup as it is about to open.
+    void OnInitMenuPopup(QMenu* pPopup);
+    QAction* GetCommandAction(int nCommand) const { return m_actions.value(nCommand); }
+    // The menu resource on the menu bar now and its popups.
+    int GetShownMenu() const { return m_nShownMenu; }
+    QList<QMenu*> GetMenuPopups(int nMenuId) const { return m_menus.value(nMenuId); }
+    QLabel* GetMessagePane() const { return m_pMessagePane; }
+
+    void UpdateCloseItem(bool bRecount) override;
+    // Recounts the record-search views whose Start button is disabled; from
+    // any thread, the count is taken on the user-interface thread.
+    int RecountRunningSearches();
+    int GetRunningSearchCount() const { return m_nRunningSearches; }
+    bool IsCloseItemEnabled() const { return m_bCloseItemEnabled; }
+
+    bool LoadSavedPlacement(SWindowPlacement& wp) const;
+    void ShowWithSavedPlacement(int nCmdShow);
+    // Shows the main frame in a show state (used when no child is open).
+    void ActivateFrame(int nCmdShow);
+
+    bool OnCmdMsg(int nId, SCmdUI* pUpdate) override;
+
+protected:
+    void closeEvent(QCloseEvent* pEvent) override;
+    bool event(QEvent* pEvent) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
+private:
+    QAction* CommandAction(int nCommand);
+    void CreateMenus();
+    void CreateAccelerators();
+    void CreateStatusBar();
+    void UpdateMenuBar();
+    void UpdateCommandUI(QAction* pAction);
+    void UpdateIndicators();
+    void UpdateWindowList(QMenu* pPopup);
+    bool RouteCommand(int nId, SCmdUI* pUpdate);
+    void SavePlacement();
+
+    void OnShowMaximized();
+    void OnWindowNew();
+    void OnWindowArrange();
+
+    CTessalineApp* m_pApp;
+    QMdiArea* m_pMdiArea = nullptr;
+    QLabel* m_pMessagePane = nullptr;
+    QList<QLabel*> m_indicators;
+    QMap<int, QAction*> m_actions;
+    QMap<int, QList<QMenu*>> m_menus;
+    int m_nShownMenu = 0;
+    int m_nRunningSearches = 0;
+    bool m_bCloseItemEnabled = true;
+};

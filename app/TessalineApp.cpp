@@ -1,0 +1,194 @@
+#include "app/TessalineApp.h"
+
+#include "app/ChildFrame.h"
+#include "app/MainFrame.h"
+#include "app/NewTypeDialog.h"
+#include "app/TessalineDoc.h"
+#include "platform/MessageBox.h"
+#include "platform/ProfileSettings.h"
+#include "platform/ResourceStrings.h"
+#include "res/resource.h"
+#include "views/TessalinePathView.h"
+#include "views/TessalineSingleView.h"
+#include "views/TessalineView.h"
+
+#include <QFileDialog>
+
+namespace {
+
+CTessalineApp* g_pApp = nullptr;
+
+const QString OPTIONS_SECTION = QStringLiteral("Options");
+const QString START_MAXIMIZED_ENTRY = QStringLiteral("StartMaximized");
+
+template <class TView>
+CFormView* CreateView(QWidget* pParent)
+{
+    return new TView(pParent);
+}
+
+// The platform's switches: they ask for something other than a new document.
+bool IsSwitch(const QString& argument)
+{
+    return argument.startsWith(QLatin1Char('/')) || argument.startsWith(QLatin1Char('-'));
+}
+
+} // namespace
+
+CTessalineApp::CTessalineApp()
+{
+    g_pApp = this;
+}
+
+CTessalineApp::~CTessalineApp()
+{
+    m_pMainFrame.reset();
+    if (g_pApp == this)
+        g_pApp = nullptr;
+}
+
+CTessalineApp* CTessalineApp::Get()
+{
+    return g_pApp;
+}
+
+bool CTessalineApp::InitInstance(const QStringList& arguments, int nCmdShow)
+{
+    // Control containment and 3-D controls need nothing on Qt.
+    SetRegistryKey(QStringLiteral("Orvik_Software"), LoadResString(AFX_IDS_APP_TITLE));
+
+    AddDocTemplate(IDR_SINGLE_TYPE, CreateView<CTessalineSingleView>);
+    AddDocTemplate(IDR_PATH_TYPE, CreateView<CTessalinePathView>);
+    AddDocTemplate(IDR_MAXIMA_TYPE, CreateView<CTessalineView>);
+    m_pSingleTemplate = FindTemplate(IDR_SINGLE_TYPE);
+    m_pPathTemplate = FindTemplate(IDR_PATH_TYPE);
+    m_pMaximaTemplate = FindTemplate(IDR_MAXIMA_TYPE);
+
+    m_pMainFrame = std::make_unique<CMainFrame>(this);
+    if (!m_pMainFrame->OnCreate())
+        return false;
+
+    m_bStartMaximized = GetProfileInt(OPTIONS_SECTION, START_MAXIMIZED_ENTRY, 0) != 0;
+
+    if (!ProcessShellCommand(arguments))
+        return false;
+
+    m_pMainFrame->ShowWithSavedPlacement(nCmdShow);
+    m_pMainFrame->update();
+    return true;
+}
+
+int CTessalineApp::ExitInstance()
+{
+    WriteProfileInt(OPTIONS_SECTION, START_MAXIMIZED_ENTRY, m_bStartMaximized ? 1 : 0);
+    return 0;
+}
+
+void CTessalineApp::AddDocTemplate(int nResourceId, std::function<CFormView*(QWidget*)> pfnCreateView)
+{
+    auto pTemplate = std::make_unique<SDocTemplate>();
+    pTemplate->nResourceId = nResourceId;
+    pTemplate->pfnCreateView = std::move(pfnCreateView);
+    m_templates.push_back(std::move(pTemplate));
+}
+
+const SDocTemplate* CTessalineApp::FindTemplate(int nResourceId) const
+{
+    for (const auto& pTemplate : m_templates) {
+        if (pTemplate->nResourceId == nResourceId)
+            return pTemplate.get();
+    }
+    return nullptr;
+}
+
+// No argument: one single-sequence window. The first argument that is not a
+// switch is a file to open; switches alone open nothing.
+bool CTessalineApp::ProcessShellCommand(const QStringList& arguments)
+{
+    bool bSwitch = false;
+    for (const QString& argument : arguments) {
+        if (IsSwitch(argument)) {
+            bSwitch = true;
+            continue;
+        }
+        return OpenDocumentFile(argument) != nullptr;
+    }
+    if (!bSwitch)
+        OpenNewDocument(IDR_SINGLE_TYPE);
+    return true;
+}
+
+CChildFrame* CTessalineApp::OpenNewDocument(int nResourceId)
+{
+    const SDocTemplate* pTemplate = FindTemplate(nResourceId);
+    if (pTemplate == nullptr || m_pMainFrame == nullptr)
+        return nullptr;
+    auto pDocument = std::make_shared<CTessalineDoc>();
+    if (!pDocument->OnNewDocument())
+        return nullptr;
+    return m_pMainFrame->CreateChildFrame(*pTemplate, std::move(pDocument));
+}
+
+CChildFrame* CTessalineApp::OpenDocumentFile(const QString& pathName)
+{
+    auto pDocument = std::make_shared<CTessalineDoc>();
+    if (!pDocument->OnOpenDocument(pathName)) {
+        AfxMessageBox(QStringLiteral("Failed to open document."));
+        return nullptr;
+    }
+    return m_pMainFrame->CreateChildFrame(*m_pSingleTemplate, std::move(pDocument));
+}
+
+void CTessalineApp::OnFileNew()
+{
+    QStringList names;
+    for (const auto& pTemplate : m_templates)
+        names.append(pTemplate->GetDocName());
+    CNewTypeDialog dialog(names, m_pMainFrame.get());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const int nRow = dialog.GetSelection();
+    if (nRow >= 0 && nRow < int(m_templates.size()))
+        OpenNewDocument(m_templates[size_t(nRow)]->nResourceId);
+}
+
+void CTessalineApp::OnFileOpen()
+{
+    QFileDialog dialog(m_pMainFrame.get(), QStringLiteral("Open"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(QStringLiteral("All Files (*)"));
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        OpenDocumentFile(dialog.selectedFiles().first());
+}
+
+void CTessalineApp::OnAppExit()
+{
+    if (m_pMainFrame != nullptr)
+        m_pMainFrame->close();
+}
+
+bool CTessalineApp::OnCmdMsg(int nId, SCmdUI* pUpdate)
+{
+    switch (nId) {
+    case ID_SHOW_MAXIMIZED:
+        if (pUpdate != nullptr)
+            pUpdate->nCheck = m_bStartMaximized ? 1 : 0;
+        return pUpdate != nullptr;
+    case ID_FILE_NEW:
+    case ID_FILE_OPEN:
+    case ID_APP_EXIT:
+        if (pUpdate == nullptr) {
+            if (nId == ID_FILE_NEW)
+                OnFileNew();
+            else if (nId == ID_FILE_OPEN)
+                OnFileOpen();
+            else
+                OnAppExit();
+        }
+        return true;
+    default:
+        // The About command (57664) is handled here once the About box exists.
+        return false;
+    }
+}

@@ -1,0 +1,64 @@
+// The application object: names the settings key, registers the three kinds
+// of document, creates the main frame, opens the first window and keeps the
+// start-maximized option from one run to the next.
+#pragma once
+
+#include "app/DocTemplate.h"
+#include "platform/CmdTarget.h"
+#include "platform/ShowWindow.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class CAboutBox;
+class CChildFrame;
+class CMainFrame;
+
+class CTessalineApp : public CCmdTarget {
+public:
+    CTessalineApp();
+    ~CTessalineApp() override;
+    CTessalineApp(const CTessalineApp&) = delete;
+    CTessalineApp& operator=(const CTessalineApp&) = delete;
+
+    // The one application object, or nullptr.
+    static CTessalineApp* Get();
+
+    // Start-up with the program's arguments (without the program's name) and
+    // the show state it was started with; false ends the program.
+    bool InitInstance(const QStringList& arguments, int nCmdShow = SW_SHOWNORMAL);
+    // Writes the start-maximized option; returns the exit code.
+    int ExitInstance();
+
+    CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
+    // The registered document type with that resource number, or nullptr.
+    const SDocTemplate* FindTemplate(int nResourceId) const;
+
+    // A new, empty document of the given type in a new window.
+    CChildFrame* OpenNewDocument(int nResourceId);
+    // A file opened as the first document type; nothing is read from it.
+    CChildFrame* OpenDocumentFile(const QString& pathName);
+
+    void OnFileNew();
+    void OnFileOpen();
+    void OnAppExit();
+
+    bool OnCmdMsg(int nId, SCmdUI* pUpdate) override;
+
+    // When set, child frames opened with the default show state open maximized.
+    bool m_bStartMaximized = false;
+    // The modeless welcome box while it is open; owned through this pointer.
+    CAboutBox* m_pWelcomeBox = nullptr;
+
+private:
+    void AddDocTemplate(int nResourceId, std::function<CFormView*(QWidget*)> pfnCreateView);
+    bool ProcessShellCommand(const QStringList& arguments);
+
+    std::vector<std::unique_ptr<SDocTemplate>> m_templates;
+    const SDocTemplate* m_pSingleTemplate = nullptr;
+    const SDocTemplate* m_pPathTemplate = nullptr;
+    const SDocTemplate* m_pMaximaTemplate = nullptr;
+    std::unique_ptr<CMainFrame> m_pMainFrame;
+};

@@ -1,0 +1,30 @@
+// The document all three kinds of window share: it stores nothing, is never
+// modified, and saving it writes an empty file. It handles the Save command.
+#pragma once
+
+#include "platform/CmdTarget.h"
+
+#include <QString>
+
+class QWidget;
+
+class CTessalineDoc : public CCmdTarget {
+public:
+    CTessalineDoc() = default;
+
+    bool OnNewDocument() { return true; }
+    // Opens the file only to check that it can be read; nothing is read.
+    bool OnOpenDocument(const QString& pathName);
+    bool IsModified() const { return false; }
+    const QString& GetPathName() const { return m_strPathName; }
+
+    // Save: asks for a file name the first time, then writes the (empty) file.
+    bool DoFileSave(QWidget* pParent);
+
+    bool OnCmdMsg(int nId, SCmdUI* pUpdate) override;
+
+private:
+    bool OnSaveDocument(const QString& pathName);
+
+    QString m_strPathName;
+};

@@ -1,0 +1,65 @@
+// Renders the program's windows to PNG files under the offscreen platform:
+//   QT_QPA_PLATFORM=offscreen render_windows OUTDIR
+// Settings go to a temporary folder, so the user's own are never touched.
+#include "app/ChildFrame.h"
+#include "app/MainFrame.h"
+#include "app/TessalineApp.h"
+#include "res/resource.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+void Save(QWidget* pWindow, const QDir& outDir, const QString& name)
+{
+    QApplication::processEvents();
+    const QString path = outDir.filePath(name + QStringLiteral(".png"));
+    if (pWindow->grab().save(path))
+        std::printf("%s\n", qPrintable(path));
+    else
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir configDir;
+    qputenv("XDG_CONFIG_HOME", configDir.path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const QDir outDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+    QDir().mkpath(outDir.path());
+
+    CTessalineApp app;
+    if (!app.InitInstance({}))
+        return 1;
+    CMainFrame* pFrame = app.GetMainFrame();
+    pFrame->setGeometry(40, 40, 1100, 760);
+    pFrame->SendCommand(ID_VIEW_MULTIPLE);
+    pFrame->SendCommand(ID_VIEW_MAXIMA);
+    pFrame->SendCommand(ID_WINDOW_CASCADE);
+    Save(pFrame, outDir, QStringLiteral("main_frame_cascade"));
+
+    pFrame->SendCommand(ID_WINDOW_TILE_HORZ);
+    Save(pFrame, outDir, QStringLiteral("main_frame_tile"));
+
+    pFrame->GetActiveChildFrame()->showMaximized();
+    Save(pFrame, outDir, QStringLiteral("main_frame_maximized_child"));
+
+    for (CChildFrame* pChild : pFrame->GetChildFrames())
+        pChild->close();
+    QApplication::processEvents();
+    Save(pFrame, outDir, QStringLiteral("main_frame_empty"));
+
+    app.ExitInstance();
+    return 0;
+}
