@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-class CLinearChart : public CChartBase {
+class CLinearChart final : public CChartBase {
 public:
     bool SetRange(double dXMin, double dYMin, double dXMax, double dYMax) override;
     // The pixel of a data point, also kept in m_ptLast. A side without a
