@@ -123,7 +123,7 @@ CDrawContext::~CDrawContext()
 
 void CDrawContext::Attach(QPainter* pPainter)
 {
-    if (m_pPainter)
+    if (m_pPainter && m_pPainter->isActive())
         m_pPainter->restore();
     m_pPainter = pPainter && pPainter->isActive() ? pPainter : nullptr;
     if (!m_pPainter)
