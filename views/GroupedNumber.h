@@ -1,0 +1,9 @@
+// Number texts of the lists and fields: a wide value in decimal with a "."
+// after every six digits counted from the right.
+#pragma once
+
+#include <QString>
+
+class CWideNumber;
+
+QString GroupedNumberText(const CWideNumber& value);
