@@ -1,0 +1,20 @@
+#include "chart/HighValuesWarning.h"
+
+#include "platform/MessageBox.h"
+
+#include <QTimer>
+#include <QWidget>
+
+QString CHighValuesWarning::Text()
+{
+    return QStringLiteral("The graph object is not able to show such High Values ...");
+}
+
+void CHighValuesWarning::WarnOnce(QWidget* pPage, unsigned nSerial)
+{
+    if (m_bWarned && m_nWarnedSerial == nSerial)
+        return;
+    m_bWarned = true;
+    m_nWarnedSerial = nSerial;
+    QTimer::singleShot(0, pPage, [pPage]() { AfxMessageBox(Text(), EMessageIcon::Exclamation, pPage); });
+}

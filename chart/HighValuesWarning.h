@@ -1,0 +1,21 @@
+// The message a graph page shows instead of a chart whose values reach
+// 10^18: once for each computation, never again on the repaints that follow,
+// including the one after the message box itself closes.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+class CHighValuesWarning {
+public:
+    static QString Text();
+
+    // Shows the message once for the computation numbered nSerial. The box
+    // opens after the paint in progress has ended, never inside it.
+    void WarnOnce(QWidget* pPage, unsigned nSerial);
+
+private:
+    bool m_bWarned = false;
+    unsigned m_nWarnedSerial = 0;
+};
