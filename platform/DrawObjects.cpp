@@ -61,6 +61,17 @@ QFont::StyleHint StyleHint(int nPitchAndFamily)
     }
 }
 
+// The face as named; for a face the system lacks, Windows' mapper would pick
+// Arial for any face not asking for another family, so its twin comes next.
+QStringList Families(const LOGFONT& lf)
+{
+    QStringList families{QString::fromLatin1(lf.lfFaceName.c_str())};
+    const int nFamily = lf.lfPitchAndFamily & 0xF0;
+    if ((nFamily == FF_DONTCARE || nFamily == FF_SWISS) && (lf.lfPitchAndFamily & 0x03) != FIXED_PITCH)
+        families << QStringLiteral("Arial") << QStringLiteral("Liberation Sans");
+    return families;
+}
+
 // A width other than 0 asks for that average character width.
 void ApplyWidth(QFont& font, int nWidth)
 {
@@ -97,7 +108,8 @@ bool CFont::CreateFontIndirect(const LOGFONT& lf)
     DeleteObject();
     if (lf.lfFaceName.size() >= static_cast<size_t>(LF_FACESIZE))
         return false;
-    QFont font(QString::fromLatin1(lf.lfFaceName.c_str()));
+    QFont font;
+    font.setFamilies(Families(lf));
     font.setStyleHint(StyleHint(lf.lfPitchAndFamily),
                       lf.lfQuality == NONANTIALIASED_QUALITY ? QFont::NoAntialias : QFont::PreferDefault);
     font.setFixedPitch((lf.lfPitchAndFamily & 0x03) == FIXED_PITCH);

@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace {
 
 void KeepPicture(const QImage& image, const char* pszName)
@@ -15,12 +17,15 @@ void KeepPicture(const QImage& image, const char* pszName)
         image.save(QDir(QString::fromLocal8Bit(folder)).filePath(QString::fromLatin1(pszName)));
 }
 
-bool HasColourIn(const QImage& image, const QRect& rc, QRgb rgb)
+// Smoothed text has few pixels of its exact colour: count clearly blue ones.
+bool HasBlueIn(const QImage& image, const QRect& rc)
 {
     for (int y = rc.top(); y <= rc.bottom(); ++y)
-        for (int x = rc.left(); x <= rc.right(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF))
+        for (int x = rc.left(); x <= rc.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qBlue(pixel) - std::max(qRed(pixel), qGreen(pixel)) > 100)
                 return true;
+        }
     return false;
 }
 
@@ -37,7 +42,7 @@ TEST(ChartPicture, OffScreenPassReachesTheTarget)
     EXPECT_EQ(image.pixel(chart.m_nPlotLeft, 200), qRgb(0, 0, 0)) << "plot frame, left";
     EXPECT_EQ(image.pixel(300, chart.m_nPlotBottom), qRgb(0, 0, 0)) << "plot frame, bottom";
     const QRect rcLeftScale(0, chart.m_nPlotTop - 20, chart.m_nPlotLeft - 1, chart.m_nPlotHeight + 40);
-    EXPECT_TRUE(HasColourIn(image, rcLeftScale, qRgb(0, 0, 255))) << "values of the left scale";
+    EXPECT_TRUE(HasBlueIn(image, rcLeftScale)) << "values of the left scale";
     EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0)) << "outline of the client rectangle";
 }
 
