@@ -27,10 +27,15 @@ CFormView* CreateView(QWidget* pParent)
     return new TView(pParent);
 }
 
-// The platform's switches: they ask for something other than a new document.
+// The platform's switches ask for something other than a new document. They
+// begin with '-', and on Windows also with '/', which elsewhere starts a path.
 bool IsSwitch(const QString& argument)
 {
-    return argument.startsWith(QLatin1Char('/')) || argument.startsWith(QLatin1Char('-'));
+#ifdef Q_OS_WIN
+    if (argument.startsWith(QLatin1Char('/')))
+        return true;
+#endif
+    return argument.startsWith(QLatin1Char('-'));
 }
 
 } // namespace

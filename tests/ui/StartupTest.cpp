@@ -1,0 +1,155 @@
+// Start-up, the start-maximized option and the main frame's saved placement.
+#include "ShellFixture.h"
+
+#include "platform/WindowPlacement.h"
+#include "res/resource.h"
+
+#include <QFile>
+#include <QMdiArea>
+#include <QTemporaryDir>
+
+namespace {
+
+struct SStartCase {
+    const char* pszName;
+    QVariant startMaximized;     // invalid: no value stored
+    bool bMaximized;
+};
+
+class CStartTest : public CShellTest, public ::testing::WithParamInterface<SStartCase> {};
+
+TEST_P(CStartTest, OpensOneSingleSequenceWindowFollowingTheOption)
+{
+    if (GetParam().startMaximized.isValid())
+        ProgramSettings().setValue(QStringLiteral("Options/StartMaximized"), GetParam().startMaximized);
+    Start();
+
+    ASSERT_EQ(Frame()->GetChildFrames().size(), 1);
+    EXPECT_EQ(Active()->GetDocTemplate().nResourceId, IDR_SINGLE_TYPE);
+    EXPECT_EQ(Active()->windowTitle(), QStringLiteral("Single Sequence Data"));
+    EXPECT_EQ(Active()->isMaximized(), GetParam().bMaximized);
+    EXPECT_EQ(UpdatedAction(QStringLiteral("&Window"), ID_SHOW_MAXIMIZED)->isChecked(), GetParam().bMaximized);
+    EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("Tessaline"));
+    EXPECT_TRUE(Frame()->isVisible());
+    EXPECT_FALSE(Frame()->isMaximized());
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, CStartTest,
+                         ::testing::Values(SStartCase{"FirstStart", QVariant(), false},
+                                           SStartCase{"StartMaximizedOn", 1, true},
+                                           SStartCase{"StartMaximizedOff", 0, false},
+                                           SStartCase{"Unreadable", QStringLiteral("yes"), false}),
+                         [](const auto& info) { return std::string(info.param.pszName); });
+
+TEST_F(CShellTest, ToggledOptionIsWrittenAtExitAndUsedAtNextStart)
+{
+    Start();
+    Frame()->SendCommand(ID_SHOW_MAXIMIZED);
+    EXPECT_TRUE(Active()->isMaximized());
+    Exit();
+    EXPECT_EQ(ProgramSettings().value(QStringLiteral("Options/StartMaximized")).toInt(), 1);
+
+    Start();
+    EXPECT_TRUE(Active()->isMaximized());
+    Frame()->SendCommand(ID_SHOW_MAXIMIZED);
+    EXPECT_FALSE(Active()->isMaximized());
+    Exit();
+    EXPECT_EQ(ProgramSettings().value(QStringLiteral("Options/StartMaximized")).toInt(), 0);
+}
+
+TEST_F(CShellTest, ExitWritesTheOptionEvenWhenUnchanged)
+{
+    Start();
+    Exit();
+    EXPECT_TRUE(ProgramSettings().contains(QStringLiteral("Options/StartMaximized")));
+}
+
+TEST_F(CShellTest, ShowMaximizedWithoutChildMaximizesAndRestoresTheMainWindow)
+{
+    Start();
+    CloseAllChildren();
+    ASSERT_EQ(Active(), nullptr);
+
+    Frame()->SendCommand(ID_SHOW_MAXIMIZED);
+    EXPECT_TRUE(Frame()->isMaximized());
+    EXPECT_TRUE(UpdatedAction(QStringLiteral("&File"), ID_SHOW_MAXIMIZED)->isChecked());
+
+    Frame()->SendCommand(ID_SHOW_MAXIMIZED);
+    EXPECT_FALSE(Frame()->isMaximized());
+    EXPECT_FALSE(UpdatedAction(QStringLiteral("&File"), ID_SHOW_MAXIMIZED)->isChecked());
+}
+
+TEST_F(CShellTest, FileArgumentOpensASingleSequenceWindow)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("numbers.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a document of ours");
+    file.close();
+
+    Start({path});
+    ASSERT_EQ(Frame()->GetChildFrames().size(), 1);
+    EXPECT_EQ(Active()->GetDocTemplate().nResourceId, IDR_SINGLE_TYPE);
+}
+
+QString SavedPosition()
+{
+    return ProgramSettings().value(QStringLiteral("Window/Position")).toString();
+}
+
+TEST_F(CShellTest, NormalFrameSavesItsRectangle)
+{
+    Start();
+    Frame()->setGeometry(22, 22, 800, 600);
+    Exit();
+    EXPECT_EQ(SavedPosition(), QStringLiteral("0,1,-1,-1,-1,-1,22,22,822,622"));
+}
+
+TEST_F(CShellTest, MaximizedFrameRoundTripsWithItsNormalRectangle)
+{
+    Start();
+    Frame()->setGeometry(30, 40, 700, 500);
+    Frame()->showMaximized();
+    Exit();
+    EXPECT_EQ(SavedPosition(), QStringLiteral("2,3,-1,-1,-1,-1,30,40,730,540"));
+
+    Start();
+    EXPECT_TRUE(Frame()->isMaximized());
+    EXPECT_EQ(Frame()->normalGeometry(), QRect(30, 40, 700, 500));
+}
+
+TEST_F(CShellTest, StartShowStateOtherThanNormalWinsButTheRectangleApplies)
+{
+    ProgramSettings().setValue(QStringLiteral("Window/Position"), QStringLiteral("0,1,-1,-1,-1,-1,22,22,822,622"));
+    Start({}, SW_SHOWMINIMIZED);
+    EXPECT_TRUE(Frame()->isMinimized());
+    EXPECT_EQ(Frame()->normalGeometry(), QRect(22, 22, 800, 600));
+}
+
+struct SBadPlacementCase {
+    const char* pszName;
+    const char* pszValue;
+};
+
+class CBadPlacementTest : public CShellTest, public ::testing::WithParamInterface<SBadPlacementCase> {};
+
+// A value that would maximize the frame if it were taken.
+TEST_P(CBadPlacementTest, IsIgnored)
+{
+    ProgramSettings().setValue(QStringLiteral("Window/Position"), QString::fromUtf8(GetParam().pszValue));
+    Start();
+    EXPECT_TRUE(Frame()->isVisible());
+    EXPECT_FALSE(Frame()->isMaximized());
+    EXPECT_NE(Frame()->geometry().topLeft(), QPoint(51, 61));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, CBadPlacementTest,
+    ::testing::Values(SBadPlacementCase{"NineNumbers", "2,3,-1,-1,-1,-1,51,61,851"},
+                      SBadPlacementCase{"ElevenNumbers", "2,3,-1,-1,-1,-1,51,61,851,661,7"},
+                      SBadPlacementCase{"NotANumber", "2,3,-1,-1,-1,-1,51,x,851,661"},
+                      SBadPlacementCase{"Empty", ""}),
+    [](const auto& info) { return std::string(info.param.pszName); });
+
+} // namespace
