@@ -1,0 +1,92 @@
+// Widgets built from templates: dialog units to pixels, finding controls by
+// number, styles; and the tab control's two notifications.
+#include "platform/DialogBuilder.h"
+#include "platform/NumberText.h"
+#include "platform/TabCtrl.h"
+#include "res/DialogTemplates.h"
+#include "res/resource.h"
+
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <gtest/gtest.h>
+
+TEST(DialogBuilder, dialogUnitsScaleWithTheBaseUnits)
+{
+    const QSize units(6, 13);
+    EXPECT_EQ(QRect(3, 6, 90, 22), CDialogBuilder::MapDialogRect(units, 2, 4, 60, 14));
+    EXPECT_EQ(QRect(0, 0, 0, 0), CDialogBuilder::MapDialogRect(units, 0, 0, 0, 0));
+}
+
+TEST(DialogBuilder, buildsEveryControlWhereTheTemplatePutsIt)
+{
+    const SDialogTemplate* pTemplate = FindDialogTemplate(IDD_PATH_DATA_PAGE);
+    ASSERT_NE(nullptr, pTemplate);
+    QWidget host;
+    CDialogBuilder::Build(*pTemplate, &host);
+    const QSize units = CDialogBuilder::BaseUnits(host.font());
+    EXPECT_EQ(CDialogBuilder::MapDialogRect(units, 0, 0, 335, 155).size(), host.size());
+    for (const SControlTemplate& ctl : pTemplate->controls) {
+        if (ctl.nId == IDC_STATIC)
+            continue;
+        QWidget* pControl = CDialogBuilder::FindControl(&host, ctl.nId);
+        ASSERT_NE(nullptr, pControl) << ctl.nId;
+        EXPECT_EQ(CDialogBuilder::MapDialogRect(units, ctl.x, ctl.y, ctl.cx, ctl.cy), pControl->geometry());
+        EXPECT_EQ(ctl.nId, CDialogBuilder::ControlId(pControl));
+    }
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(CDialogBuilder::FindControl(&host, IDC_FIRST_EDIT))->isReadOnly());
+    EXPECT_TRUE(CDialogBuilder::FindControl(&host, IDC_PROGRESS)->isHidden());
+    EXPECT_EQ(nullptr, CDialogBuilder::FindControl(&host, 4242));
+}
+
+TEST(DialogBuilder, disabledControlsStartDisabled)
+{
+    QWidget host;
+    CDialogBuilder::Build(*FindDialogTemplate(IDD_MAXIMA_VIEW), &host);
+    EXPECT_TRUE(CDialogBuilder::FindControl(&host, IDC_START)->isEnabled());
+    EXPECT_FALSE(CDialogBuilder::FindControl(&host, IDC_STOP)->isEnabled());
+}
+
+TEST(TabCtrl, changingSeesTheOldItemAndChangeTheNew)
+{
+    CTabCtrl tab;
+    QWidget first;
+    QWidget second;
+    tab.InsertItem(0, "One", &first);
+    tab.InsertItem(1, "Two", &second);
+    std::vector<std::pair<std::string, QWidget*>> events;
+    QObject::connect(&tab, &CTabCtrl::SelChanging, [&]() {
+        events.emplace_back("changing", tab.GetItemParam(tab.GetCurSel()));
+    });
+    QObject::connect(&tab, &CTabCtrl::SelChange, [&]() {
+        events.emplace_back("change", tab.GetItemParam(tab.GetCurSel()));
+    });
+    tab.TabBar()->setCurrentIndex(1);
+    const std::vector<std::pair<std::string, QWidget*>> expected{{"changing", &first}, {"change", &second}};
+    EXPECT_EQ(expected, events);
+}
+
+TEST(TabCtrl, insertingAndSelectingInCodeNotifiesNobody)
+{
+    CTabCtrl tab;
+    int nNotes = 0;
+    QObject::connect(&tab, &CTabCtrl::SelChange, [&]() { ++nNotes; });
+    QWidget page;
+    tab.InsertItem(0, "One", &page);
+    tab.InsertItem(1, "Two", nullptr);
+    tab.SetCurSel(1);
+    EXPECT_EQ(0, nNotes);
+    EXPECT_EQ(1, tab.GetCurSel());
+    EXPECT_EQ(&page, tab.GetItemParam(0));
+    EXPECT_EQ(nullptr, tab.GetItemParam(5));
+}
+
+TEST(NumberText, readsLikeTheCLibrary)
+{
+    const std::vector<std::pair<QString, int64_t>> cases{
+        {"", 0}, {"0", 0}, {"007", 7}, {"  42abc", 42}, {"-5", -5}, {"+9", 9},
+        {"999999999999999999", 999999999999999999}, {"x1", 0}};
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(value, ParseDecimal64(text)) << text.toStdString();
+}
