@@ -8,10 +8,10 @@
 
 #include "engine/PathStatistics.h"
 #include "engine/ReferenceSequence.h"
+#include "KnownSequences.h"
 
 namespace
 {
-constexpr int64_t NINES_18 = 999'999'999'999'999'999;
 constexpr int64_t MIN_INT = std::numeric_limits<int64_t>::min();
 constexpr int64_t MAX_INT = std::numeric_limits<int64_t>::max();
 

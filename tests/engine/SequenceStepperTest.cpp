@@ -7,17 +7,10 @@
 
 #include "engine/ReferenceSequence.h"
 #include "engine/SequenceStepper.h"
+#include "KnownSequences.h"
 
 namespace
 {
-constexpr int64_t NINES_18 = 999'999'999'999'999'999;
-
-std::string Text(const CWideNumber& value)
-{
-    char szText[NUMBER_TEXT_SIZE];
-    value.ToText(szText);
-    return szText;
-}
 
 void ExpectSameAsReference(int64_t nStart)
 {
@@ -31,23 +24,7 @@ void ExpectSameAsReference(int64_t nStart)
 
 TEST(SequenceStepper, KnownSequences)
 {
-    const struct
-    {
-        int64_t nStart;
-        int64_t nLength;
-        const char* pszMax;
-        int64_t nMaxStep;
-    } cases[] = {
-        {1, 0, "1", 0},
-        {2, 1, "2", 0},
-        {3, 7, "16", 3},
-        {7, 16, "52", 5},
-        {8, 3, "8", 0},
-        {27, 111, "9232", 77},
-        {77031, 350, "21933016", 103},
-        {NINES_18, 484, "2955783760070800781248", 35},
-    };
-    for (const auto& c : cases)
+    for (const SKnownSequence& c : KNOWN_SEQUENCES)
     {
         const CSequenceSummary summary = SummarizeSequence(c.nStart);
         EXPECT_EQ(summary.m_nLength, c.nLength) << c.nStart;

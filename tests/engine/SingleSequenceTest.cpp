@@ -7,17 +7,10 @@
 #include <vector>
 
 #include "engine/SingleSequence.h"
+#include "KnownSequences.h"
 
 namespace
 {
-constexpr int64_t NINES_18 = 999'999'999'999'999'999;
-
-std::string Text(const CWideNumber& value)
-{
-    char szText[NUMBER_TEXT_SIZE];
-    value.ToText(szText);
-    return szText;
-}
 
 // Everything a reader of the record can see, to prove a refusal changed nothing.
 struct CSnapshot
@@ -56,37 +49,21 @@ TEST_F(SingleSequenceTest, StartsEmpty)
 
 TEST_F(SingleSequenceTest, RecordsEveryValueLengthAndMaximum)
 {
-    const struct
-    {
-        int64_t nStart;
-        int32_t nCount;
-        const char* pszMax;
-        int32_t nMaxStep;
-    } cases[] = {
-        {1, 1, "1", 0},
-        {2, 2, "2", 0},
-        {3, 8, "16", 3},
-        {7, 17, "52", 5},
-        {8, 4, "8", 0},
-        {27, 112, "9232", 77},
-        {77031, 351, "21933016", 103},
-        {NINES_18, 485, "2955783760070800781248", 35},
-    };
-    for (const auto& c : cases)
+    for (const SKnownSequence& c : KNOWN_SEQUENCES)
     {
         SCOPED_TRACE(c.nStart);
         ASSERT_EQ(m_pSequence->Compute(c.nStart), ESequenceResult::Ok);
         const CSingleSequence& s = *m_pSequence;
         EXPECT_TRUE(s.IsComputed());
         EXPECT_EQ(s.Start(), c.nStart);
-        EXPECT_EQ(s.Count(), c.nCount);
-        EXPECT_EQ(s.Length(), c.nCount - 1);
+        EXPECT_EQ(s.Count(), c.nLength + 1);
+        EXPECT_EQ(s.Length(), c.nLength);
         EXPECT_EQ(Text(s.Max()), c.pszMax);
         EXPECT_EQ(s.MaxStep(), c.nMaxStep);
         EXPECT_EQ(s.ValueAt(0), CWideNumber::FromInt64(c.nStart));
         EXPECT_TRUE(s.ValueAt(s.Count() - 1).IsOne());
         EXPECT_EQ(s.ValueAt(s.MaxStep()), s.Max());
-        ASSERT_EQ(s.StepIndices().size(), static_cast<std::size_t>(c.nCount));
+        ASSERT_EQ(s.StepIndices().size(), static_cast<std::size_t>(c.nLength + 1));
         for (int32_t i = 0; i + 1 < s.Count(); ++i)
         {
             ASSERT_EQ(s.StepIndices()[i], i);

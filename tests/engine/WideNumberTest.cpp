@@ -7,17 +7,10 @@
 #include <string>
 
 #include "engine/WideNumber.h"
+#include "KnownSequences.h"
 
 namespace
 {
-constexpr int64_t NINES_18 = 999'999'999'999'999'999;
-
-std::string Text(const CWideNumber& value)
-{
-    char szText[NUMBER_TEXT_SIZE];
-    value.ToText(szText);
-    return szText;
-}
 
 std::string Grouped(const std::string& digits)
 {
