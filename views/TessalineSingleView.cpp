@@ -1,5 +1,6 @@
 #include "views/TessalineSingleView.h"
 
+#include "platform/TabCtrl.h"
 #include "res/resource.h"
 
 CTessalineSingleView::CTessalineSingleView(QWidget* pParent)
@@ -7,12 +8,29 @@ CTessalineSingleView::CTessalineSingleView(QWidget* pParent)
 {
 }
 
+ESequenceResult CTessalineSingleView::ComputeSequence(int64_t nStart)
+{
+    const ESequenceResult eResult = m_Sequence.Compute(nStart);
+    if (eResult == ESequenceResult::Ok)
+        ++m_nSequenceSerial;
+    return eResult;
+}
+
 void CTessalineSingleView::OnInitialUpdate()
 {
+    m_DataPage.m_pView = this;
+    m_GraphPage.m_pView = this;
+    m_GraphPage.Create(m_pTabCtrl);
+    m_DataPage.Create(m_pTabCtrl);
+    AddPage(0, QStringLiteral("Sequence Data"), &m_DataPage);
+    AddPage(1, QStringLiteral("Sequence Graph"), &m_GraphPage);
+    m_DataPage.show();
     SetFrameCaption(QStringLiteral("Single Sequence Data"));
 }
 
 void CTessalineSingleView::OnSize(int cx, int cy)
 {
     PlaceTabCtrl(cx, cy);
+    m_DataPage.PlaceInTab();
+    m_GraphPage.PlaceInTab();
 }

@@ -1,0 +1,118 @@
+#include "views/SingleDataPage.h"
+
+#include "engine/SingleSequence.h"
+#include "platform/MessageBox.h"
+#include "platform/NumberText.h"
+#include "res/resource.h"
+#include "views/GroupedNumber.h"
+#include "views/ListColumns.h"
+#include "views/StartNumberDialog.h"
+#include "views/TessalineSingleView.h"
+
+#include <QPushButton>
+#include <QTreeView>
+
+namespace {
+
+constexpr int INITIAL_COLUMN_WIDTH = 50;
+
+QString RefusalText(ESequenceResult eResult, int64_t nStart)
+{
+    if (eResult == ESequenceResult::StartBelowOne)
+        return QStringLiteral("The start number must be 1 or more.");
+    return QStringLiteral("The sequence of %1 has more than %2 values and cannot be listed.")
+        .arg(nStart)
+        .arg(SEQUENCE_CAPACITY);
+}
+
+} // namespace
+
+CSingleDataPage::CSingleDataPage()
+    : CTabPage(IDD_SINGLE_DATA_PAGE)
+{
+}
+
+bool CSingleDataPage::OnInitDialog()
+{
+    CTabPage::OnInitDialog();
+    m_List = GetDlgItemAs<QTreeView>(IDC_LIST);
+    m_pModel = new CSequenceListModel(m_pView->m_Sequence, this);
+    m_List->setModel(m_pModel);
+    m_List->setSelectionBehavior(QAbstractItemView::SelectRows);
+    SetColumnWidths(*m_List, INITIAL_COLUMN_WIDTH);
+    connect(GetDlgItemAs<QPushButton>(IDC_COMPUTE), &QPushButton::clicked, this, &CSingleDataPage::OnCompute);
+    FillPage();
+    return true;
+}
+
+void CSingleDataPage::OnCompute()
+{
+    CStartNumberDialog dlg(this);
+    dlg.m_strStart = QString::number(m_pView->m_Sequence.Start());
+    if (dlg.DoModal() != IDOK)
+        return;
+    const int64_t nStart = ParseDecimal64(dlg.m_strStart);
+    const ESequenceResult eResult = m_pView->ComputeSequence(nStart);
+    if (eResult != ESequenceResult::Ok) {
+        AfxMessageBox(RefusalText(eResult, nStart), EMessageIcon::Exclamation, this);
+        return;
+    }
+    FillPage();
+}
+
+void CSingleDataPage::FillPage()
+{
+    if (m_pModel == nullptr)
+        return;
+    m_pModel->Fill();
+    FillFields();
+    if (!m_pView->m_Sequence.IsComputed())
+        return;
+    ShowMaximumRow();
+    SizeColumnsToHeaderAndContents(*m_List);
+}
+
+void CSingleDataPage::FillFields()
+{
+    const CSingleSequence& sequence = m_pView->m_Sequence;
+    if (!sequence.IsComputed()) {
+        for (int nId : {IDC_START_EDIT, IDC_LENGTH_EDIT, IDC_MAXIMUM_EDIT})
+            SetDlgItemText(nId, QString());
+        return;
+    }
+    SetDlgItemText(IDC_START_EDIT, QString::number(sequence.Start()));
+    SetDlgItemText(IDC_LENGTH_EDIT, QString::number(static_cast<uint32_t>(sequence.Length())));
+    SetDlgItemText(IDC_MAXIMUM_EDIT, GroupedNumberText(sequence.Max()));
+}
+
+void CSingleDataPage::ShowMaximumRow()
+{
+    const QModelIndex index = m_pModel->index(m_pView->m_Sequence.MaxStep(), 0);
+    m_List->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
+                                                         | QItemSelectionModel::Rows);
+    m_List->scrollTo(index, QAbstractItemView::EnsureVisible);
+}
+
+void CSingleDataPage::OnShowWindow(bool bShow)
+{
+    if (!bShow)
+        return;
+    PlaceInTab();
+    FillPage();
+}
+
+void CSingleDataPage::OnSize(int, int)
+{
+    // Placing may resize the page again: stretch to the height it ends with.
+    PlaceInTab();
+    StretchDown(IDC_LIST, height(), 20);
+    StretchDown(IDC_RESULTS_GROUP, height(), 10);
+}
+
+void CSingleDataPage::StretchDown(int nId, int nPageHeight, int nBottomGap)
+{
+    if (QWidget* pControl = GetDlgItem(nId)) {
+        const QRect rc = pControl->geometry();
+        pControl->setGeometry(rc.x(), rc.y(), rc.width(), qMax(0, nPageHeight - rc.y() - nBottomGap));
+    }
+}
