@@ -1,0 +1,159 @@
+// The graph page of a single-sequence window: scales, titles and the line
+// read from what was drawn, a picture of it, and the high-values message.
+// Set TESSALINE_PAGE_PNG to a folder to keep the pictures.
+#include "SingleWindow.h"
+
+#include "chart/HighValuesWarning.h"
+
+
+namespace {
+
+constexpr COLORREF LINE_BLUE = RGB(0, 0, 255);
+
+struct SGraphCase {
+    const char* pszStart;
+    double dXMax;
+    double dYMax;
+    int nSegments;
+};
+
+void PrintTo(const SGraphCase& c, std::ostream* os)
+{
+    *os << c.pszStart;
+}
+
+std::vector<CDrawRecord> Lines(const CDrawLog& log, COLORREF crColor)
+{
+    std::vector<CDrawRecord> lines;
+    for (const CDrawRecord& record : log)
+        if (record.m_nKind == CDrawRecord::LINE && record.m_crColor == crColor)
+            lines.push_back(record);
+    return lines;
+}
+
+QStringList Texts(const CDrawLog& log, COLORREF crColor)
+{
+    QStringList texts;
+    for (const CDrawRecord& record : log)
+        if (record.m_nKind == CDrawRecord::TEXT && record.m_crColor == crColor)
+            texts << record.m_strText;
+    return texts;
+}
+
+// Pixels of the line, inside the plot frame.
+int BluePixelsInside(const QImage& picture, const CLinearChart& chart)
+{
+    int nCount = 0;
+    for (int y = chart.m_nPlotTop + 1; y < chart.m_nPlotBottom; ++y)
+        for (int x = chart.m_nPlotLeft + 1; x < chart.m_nPlotRight; ++x)
+            nCount += (picture.pixel(x, y) & 0xFFFFFF) == 0x0000FF;
+    return nCount;
+}
+
+class SingleGraphPageScales : public CSingleWindowTest, public ::testing::WithParamInterface<SGraphCase> {};
+
+} // namespace
+
+TEST_P(SingleGraphPageScales, chartsTheSequenceFromTheOrigin)
+{
+    const SGraphCase& c = GetParam();
+    CMessageBoxWatch watch;
+    Compute(c.pszStart);
+    ClickTab(1);
+    CDrawLog log;
+    GraphPage().SetDrawLog(&log);
+    const QImage picture = GraphPage().grab().toImage();
+    GraphPage().SetDrawLog(nullptr);
+
+    QTest::qWait(20);
+    EXPECT_TRUE(watch.Texts().isEmpty()) << "charted without a message";
+    const CLinearChart& chart = GraphPage().m_Chart;
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(0, chart.m_dXMin);
+    EXPECT_EQ(0, chart.m_dYMin);
+    EXPECT_EQ(c.dXMax, chart.m_dXMax);
+    EXPECT_EQ(c.dYMax, chart.m_dYMax);
+    const QStringList values = Texts(log, RGB(0, 0, 255));
+    EXPECT_TRUE(values.contains(CChartBase::FormatValue(0, c.dXMax))) << values.join(' ').toStdString();
+    EXPECT_TRUE(values.contains(CChartBase::FormatValue(0, c.dYMax))) << values.join(' ').toStdString();
+    const QStringList titles = Texts(log, RGB(255, 0, 0));
+    EXPECT_TRUE(titles.contains(QString("Sequence starting by %1 ").arg(c.pszStart)));
+    EXPECT_TRUE(titles.contains(QString("Sequence Step Index")));
+    EXPECT_TRUE(Lines(log, RGB(255, 0, 0)).empty()) << "no border";
+
+    const std::vector<CDrawRecord> segments = Lines(log, LINE_BLUE);
+    ASSERT_EQ(static_cast<size_t>(c.nSegments), segments.size());
+    if (!segments.empty()) {
+        EXPECT_EQ(chart.m_nPlotLeft, segments.front().m_nX1) << "from the origin";
+        EXPECT_EQ(chart.m_nPlotBottom, segments.front().m_nY1);
+        for (size_t i = 1; i < segments.size(); ++i)
+            ASSERT_EQ(QPoint(segments[i - 1].m_nX2, segments[i - 1].m_nY2),
+                      QPoint(segments[i].m_nX1, segments[i].m_nY1)) << "one unbroken line, at segment " << i;
+        CPoint ptEnd;
+        GraphPage().m_Chart.ToPixel(ptEnd, c.nSegments, 1);
+        EXPECT_EQ(QPoint(ptEnd.x, ptEnd.y), QPoint(segments.back().m_nX2, segments.back().m_nY2))
+            << "ends at the final 1";
+    }
+
+    // The off-screen picture reached the page: white ground, the line in blue.
+    EXPECT_EQ(qRgb(255, 255, 255), picture.pixel(picture.width() / 2, 2));
+    EXPECT_EQ(c.nSegments > 0, BluePixelsInside(picture, chart) > 0);
+
+    KeepPicture(&GraphPage(), QString("graph-%1").arg(c.pszStart));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, SingleGraphPageScales,
+    ::testing::Values(SGraphCase{"1", 10, 10, 0}, SGraphCase{"2", 10, 10, 1}, SGraphCase{"27", 150, 10000, 111},
+                      SGraphCase{"77031", 400, 50000000, 350},
+                      // beyond the nice-maximum table the scale goes on 1-2.5-5: 1.5e16 -> 2.5e16
+                      SGraphCase{"5000000000000001", 600, 25000000000000000.0, 515},
+                      // up to 5e15 the table rule holds: 3000000000000004 -> 5e15
+                      SGraphCase{"1000000000000001", 400, 5000000000000000.0, 350}));
+
+TEST_F(CSingleWindowTest, graphOfANewWindowDrawsNothing)
+{
+    CDrawLog log;
+    GraphPage().SetDrawLog(&log);
+    ClickTab(1);
+    GraphPage().repaint();
+    GraphPage().SetDrawLog(nullptr);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(CSingleWindowTest, highValuesMessageComesOncePerComputation)
+{
+    CMessageBoxWatch watch;
+    CDrawLog log;
+    GraphPage().SetDrawLog(&log);
+    Compute("999999999999999999");
+    ClickTab(1);
+    QTest::qWait(100);
+    EXPECT_EQ(QStringList{CHighValuesWarning::Text()}, watch.Texts());
+    EXPECT_EQ(QString("The graph object is not able to show such High Values ..."), CHighValuesWarning::Text());
+
+    // Closing the box repaints the page; so do these. No second message.
+    GraphPage().update();
+    QTest::qWait(50);
+    ClickTab(0);
+    ClickTab(1);
+    QTest::qWait(50);
+    EXPECT_EQ(1, watch.Texts().size());
+    EXPECT_TRUE(Lines(log, LINE_BLUE).empty()) << "no chart";
+
+    // A new computation of such a number warns again, once.
+    ClickTab(0);
+    Compute("999999999999999999");
+    ClickTab(1);
+    QTest::qWait(100);
+    EXPECT_EQ(2, watch.Texts().size());
+
+    // A chartable sequence draws without a message.
+    ClickTab(0);
+    Compute("27");
+    ClickTab(1);
+    QTest::qWait(50);
+    GraphPage().SetDrawLog(nullptr);
+    EXPECT_EQ(2, watch.Texts().size());
+    EXPECT_EQ(111u, Lines(log, LINE_BLUE).size());
+}
