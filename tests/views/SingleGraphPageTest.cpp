@@ -128,7 +128,7 @@ TEST_F(CSingleWindowTest, highValuesMessageComesOncePerComputation)
     GraphPage().SetDrawLog(&log);
     Compute("999999999999999999");
     ClickTab(1);
-    QTest::qWait(100);
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return !watch.Texts().isEmpty(); }, 5000));
     EXPECT_EQ(QStringList{CHighValuesWarning::Text()}, watch.Texts());
     EXPECT_EQ(QString("The graph object is not able to show such High Values ..."), CHighValuesWarning::Text());
 
@@ -145,7 +145,8 @@ TEST_F(CSingleWindowTest, highValuesMessageComesOncePerComputation)
     ClickTab(0);
     Compute("999999999999999999");
     ClickTab(1);
-    QTest::qWait(100);
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return watch.Texts().size() >= 2; }, 5000));
+    QTest::qWait(50);
     EXPECT_EQ(2, watch.Texts().size());
 
     // A chartable sequence draws without a message.
