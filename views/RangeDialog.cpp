@@ -20,6 +20,11 @@ bool CRangeDialog::ExceedsRange(int64_t nFirst, int64_t nLast, int nMaxRange)
     return difference > nMaxRange;
 }
 
+QString CRangeDialog::RangeMessage(int nMaxRange)
+{
+    return QStringLiteral("Maximum Range Allowed is %1 ").arg(nMaxRange);
+}
+
 bool CRangeDialog::OnInitDialog()
 {
     for (int id : {IDC_FIRST_EDIT, IDC_LAST_EDIT})
@@ -34,8 +39,7 @@ void CRangeDialog::OnOK()
     const QString first = GetDlgItemText(IDC_FIRST_EDIT);
     const QString last = GetDlgItemText(IDC_LAST_EDIT);
     if (ExceedsRange(ParseDecimal64(first), ParseDecimal64(last), m_nMaxRange)) {
-        AfxMessageBox(QStringLiteral("Maximum Range Allowed is %1 ").arg(m_nMaxRange),
-                      EMessageIcon::Exclamation, this);
+        AfxMessageBox(RangeMessage(m_nMaxRange), EMessageIcon::Exclamation, this);
         return;
     }
     m_strFirst = first;

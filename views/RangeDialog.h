@@ -19,6 +19,8 @@ public:
 
     // True when last - first, over the whole 64-bit values, exceeds the limit.
     static bool ExceedsRange(int64_t nFirst, int64_t nLast, int nMaxRange);
+    // The refusal of a range wider than nMaxRange.
+    static QString RangeMessage(int nMaxRange);
 
 protected:
     bool OnInitDialog() override;
