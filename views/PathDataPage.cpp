@@ -1,0 +1,249 @@
+#include "views/PathDataPage.h"
+
+#include "platform/MessageBox.h"
+#include "platform/NumberText.h"
+#include "platform/WaitCursor.h"
+#include "res/resource.h"
+#include "views/GroupedNumber.h"
+#include "views/PathListModel.h"
+#include "views/RangeDialog.h"
+#include "views/TessalinePathView.h"
+
+#include <QHeaderView>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeView>
+
+#include <algorithm>
+#include <climits>
+#include <numeric>
+
+namespace {
+
+// The last column sort, shared by every multiple sequences window of the
+// program for as long as it runs.
+struct SSortState {
+    int m_nColumn = -1;  // none yet
+    bool m_bDescending = false;
+};
+SSortState g_SortState;
+
+// The six fields of the records, emptied while nothing is computed.
+constexpr int RECORD_FIELDS[] = {IDC_FIRST_EDIT, IDC_LAST_EDIT, IDC_MAXIMUM_EDIT,
+                                 IDC_MAXIMUM_AT_EDIT, IDC_LENGTH_EDIT, IDC_LENGTH_AT_EDIT};
+
+constexpr int MODE_BUTTONS[] = {IDC_RAW_DATA, IDC_LENGTH_FREQUENCY, IDC_MAX_FREQUENCY};
+
+constexpr int INITIAL_COLUMN_WIDTH = 50;
+
+// Shows a computation's progress on the page's bar: the bar appears with the
+// announced end and follows every reported position.
+class CProgressBarReceiver final : public IProgressReceiver {
+public:
+    explicit CProgressBarReceiver(QProgressBar* pBar) : m_pBar(pBar) {}
+    ~CProgressBarReceiver() { m_pBar->hide(); }
+
+    void SetProgressEnd(int64_t nEnd) override
+    {
+        // A bar from 0 to 0 would show as busy instead of as a scale.
+        m_pBar->setRange(0, static_cast<int>(std::clamp<int64_t>(nEnd, 1, INT_MAX)));
+        m_pBar->setValue(0);
+        m_pBar->show();
+    }
+    void SetProgressPos(int64_t nPos) override
+    {
+        m_pBar->setValue(static_cast<int>(std::clamp<int64_t>(nPos, 0, m_pBar->maximum())));
+    }
+
+private:
+    QProgressBar* m_pBar;
+};
+
+} // namespace
+
+CPathDataPage::CPathDataPage()
+    : CTabPage(IDD_PATH_DATA_PAGE)
+{
+}
+
+int CPathDataPage::CompareSortKeys(const QString& a, const QString& b, bool bDescending)
+{
+    int nOrder = 0;
+    if (a.size() != b.size())
+        nOrder = a.size() < b.size() ? -1 : 1;
+    else
+        nOrder = a.compare(b, Qt::CaseSensitive);
+    return bDescending ? -nOrder : nOrder;
+}
+
+bool CPathDataPage::OnInitDialog()
+{
+    m_Progress = GetDlgItemAs<QProgressBar>(IDC_PROGRESS);
+    m_List = GetDlgItemAs<QTreeView>(IDC_LIST);
+    for (int nMode = 0; nMode < 3; ++nMode)
+        m_pModels[nMode] = new CPathListModel(m_pView->m_Statistics, nMode, this);
+    QHeaderView* pHeader = m_List->header();
+    pHeader->setDefaultSectionSize(INITIAL_COLUMN_WIDTH);
+    pHeader->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    pHeader->setSectionsClickable(true);
+    connect(pHeader, &QHeaderView::sectionClicked, this, &CPathDataPage::OnColumnClick);
+    connect(GetDlgItemAs<QPushButton>(IDC_COMPUTE), &QPushButton::clicked, this, &CPathDataPage::OnCompute);
+    for (int nMode = 0; nMode < 3; ++nMode) {
+        connect(GetDlgItemAs<QPushButton>(MODE_BUTTONS[nMode]), &QPushButton::clicked, this,
+                [this, nMode]() { SetListMode(nMode); });
+    }
+    SetListMode(CPathListModel::RAW_DATA);
+    return true;
+}
+
+CPathListModel* CPathDataPage::ListModel() const
+{
+    return m_pModels[m_nListMode];
+}
+
+void CPathDataPage::OnCompute()
+{
+    const CPathStatistics& statistics = m_pView->m_Statistics;
+    CRangeDialog dialog(window());
+    dialog.m_nMaxRange = static_cast<int>(PATHS_MAX_RANGE);
+    dialog.m_strFirst = QString::number(statistics.First());
+    dialog.m_strLast = QString::number(statistics.Last());
+    if (dialog.DoModal() != IDOK)
+        return;
+    ERangeResult eResult;
+    {
+        CProgressBarReceiver progress(m_Progress);
+        eResult = m_pView->ComputeStatistics(ParseDecimal64(dialog.m_strFirst),
+                                             ParseDecimal64(dialog.m_strLast), &progress);
+    }
+    if (eResult == ERangeResult::FirstBelowOne)
+        AfxMessageBox(QStringLiteral("The first number must be 1 or more."), EMessageIcon::Exclamation, this);
+    else if (eResult == ERangeResult::RangeTooWide)
+        AfxMessageBox(CRangeDialog::RangeMessage(dialog.m_nMaxRange), EMessageIcon::Exclamation, this);
+    else
+        SetListMode(CPathListModel::RAW_DATA);
+}
+
+void CPathDataPage::SetListMode(int nMode)
+{
+    ListModel()->Clear();
+    m_nListMode = nMode;
+    for (int i = 0; i < 3; ++i)
+        GetDlgItem(MODE_BUTTONS[i])->setEnabled(i != nMode);
+    if (m_List->model() != ListModel()) {
+        // The view makes a selection model for each model and keeps the old.
+        QItemSelectionModel* pOldSelection = m_List->selectionModel();
+        m_List->setModel(ListModel());
+        delete pOldSelection;
+    }
+    FillPage();
+}
+
+void CPathDataPage::FillPage()
+{
+    const CWaitCursor wait;
+    if (!m_pView->m_Statistics.IsComputed()) {
+        EmptyPage();
+        return;
+    }
+    FillFields();
+    FillList();
+}
+
+void CPathDataPage::FillFields()
+{
+    const CPathStatistics& statistics = m_pView->m_Statistics;
+    SetDlgItemText(IDC_FIRST_EDIT, QString::number(statistics.First()));
+    SetDlgItemText(IDC_LAST_EDIT, QString::number(statistics.Last()));
+    SetDlgItemText(IDC_MAXIMUM_EDIT, GroupedNumberText(statistics.RecordMaximum()));
+    SetDlgItemText(IDC_MAXIMUM_AT_EDIT, QString::number(statistics.RecordMaximumAt()));
+    SetDlgItemText(IDC_LENGTH_EDIT, QString::number(statistics.RecordLength()));
+    SetDlgItemText(IDC_LENGTH_AT_EDIT, QString::number(statistics.RecordLengthAt()));
+}
+
+void CPathDataPage::FillList()
+{
+    const CPathStatistics& statistics = m_pView->m_Statistics;
+    CPathListModel* pModel = ListModel();
+    pModel->Clear();
+    {
+        CProgressBarReceiver progress(m_Progress);
+        switch (m_nListMode) {
+        case CPathListModel::LENGTH_FREQUENCY:
+            pModel->ShowLengthFrequencies(statistics.LengthFrequencies(&progress));
+            break;
+        case CPathListModel::MAX_FREQUENCY:
+            pModel->ShowMaximumFrequencies(statistics.MaximumFrequencies(&progress));
+            break;
+        default:
+            progress.SetProgressEnd(statistics.Last() - statistics.First());
+            pModel->ShowEntries();
+            progress.SetProgressPos(statistics.EntryCount() - 1);
+            break;
+        }
+    }
+    FitColumns();
+}
+
+// Each column as wide as the wider of its title and its widest cell; every
+// cell is a number, so the widest is the cell of the largest value.
+void CPathDataPage::FitColumns()
+{
+    const CPathListModel* pModel = ListModel();
+    QHeaderView* pHeader = m_List->header();
+    for (int nColumn = 0; nColumn < pModel->columnCount(); ++nColumn) {
+        int nWidth = pHeader->sectionSizeHint(nColumn);
+        const int nRow = pModel->WidestRow(nColumn);
+        if (nRow >= 0)
+            nWidth = std::max(nWidth, m_List->sizeHintForIndex(pModel->index(nRow, nColumn)).width());
+        pHeader->resizeSection(nColumn, nWidth);
+    }
+}
+
+void CPathDataPage::EmptyPage()
+{
+    for (int nId : RECORD_FIELDS)
+        SetDlgItemText(nId, QString());
+    ListModel()->Clear();
+}
+
+void CPathDataPage::OnColumnClick(int nColumn)
+{
+    SSortState& state = g_SortState;
+    state.m_bDescending = nColumn == state.m_nColumn && !state.m_bDescending;
+    state.m_nColumn = nColumn;
+
+    CPathListModel* pModel = ListModel();
+    std::vector<QString>& keys = m_pView->m_SortKeys;
+    const int nRows = pModel->rowCount();
+    for (int i = 0; i < nRows; ++i)
+        keys[i] = pModel->Text(i, nColumn);
+    std::vector<int32_t> order(nRows);
+    std::iota(order.begin(), order.end(), 0);
+    const bool bDescending = state.m_bDescending;
+    std::stable_sort(order.begin(), order.end(), [&keys, bDescending](int32_t a, int32_t b) {
+        return CompareSortKeys(keys[a], keys[b], bDescending) < 0;
+    });
+    pModel->Reorder(order);
+}
+
+void CPathDataPage::OnShowWindow(bool bShow)
+{
+    if (!bShow)
+        return;
+    PlaceInTab();
+    if (!m_pView->m_Statistics.IsComputed())
+        EmptyPage();
+}
+
+// The list and its group box follow the page's height; nothing else moves.
+void CPathDataPage::OnSize(int, int)
+{
+    PlaceInTab();
+    // Placing may have resized the page again; the size now is the one to fit.
+    const int cy = height();
+    for (auto [nId, nGap] : {std::pair{IDC_LIST, 20}, std::pair{IDC_RESULTS_GROUP, 10}}) {
+        if (QWidget* pControl = GetDlgItem(nId))
+            pControl->resize(pControl->width(), cy - pControl->y() - nGap);
+    }
+}

@@ -1,0 +1,51 @@
+// "Paths Data": asks for a range, computes its statistics, shows the two
+// records of the range and lists the results raw or as frequency tables,
+// sorted by any column on a click on its header.
+#pragma once
+
+#include "views/TabPage.h"
+
+#include <QString>
+
+class CPathListModel;
+class CTessalinePathView;
+class QProgressBar;
+class QTreeView;
+
+class CPathDataPage : public CTabPage {
+    Q_OBJECT
+public:
+    CPathDataPage();
+
+    // Switches the list to mode nMode (CPathListModel's modes) and refills
+    // the page.
+    void SetListMode(int nMode);
+    // Refills the six fields and the list from the statistics.
+    void FillPage();
+    // The order of two sort keys: negative when a comes first. Ascending, a
+    // shorter text comes first, texts of one length in character-code order;
+    // descending is the opposite.
+    static int CompareSortKeys(const QString& a, const QString& b, bool bDescending);
+
+    CTessalinePathView* m_pView = nullptr;  // set before the window is created
+    QProgressBar* m_Progress = nullptr;      // control 1025
+    QTreeView* m_List = nullptr;             // control 1002
+    int m_nListMode = 0;
+
+protected:
+    bool OnInitDialog() override;
+    void OnShowWindow(bool bShow) override;
+    void OnSize(int cx, int cy) override;
+    void OnCompute();
+    void OnColumnClick(int nColumn);
+
+private:
+    CPathListModel* ListModel() const;
+    void FillFields();
+    void FillList();
+    void EmptyPage();
+    void FitColumns();
+    void ReportRefusal(int nResult);
+
+    CPathListModel* m_pModels[3] = {};  // one per list mode
+};
