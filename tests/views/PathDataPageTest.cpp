@@ -1,0 +1,281 @@
+// The multiple sequences window's data page as a user drives it: Compute
+// through the range dialog, the records, the three list modes, sorting by a
+// header click, tab switches, refusals and resizing.
+#include "PathWindow.h"
+
+#include "views/PathDataPage.h"
+
+#include <QGroupBox>
+#include <QProgressBar>
+#include <QTabBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+const int RECORD_FIELDS[] = {IDC_FIRST_EDIT, IDC_LAST_EDIT, IDC_MAXIMUM_EDIT,
+                             IDC_MAXIMUM_AT_EDIT, IDC_LENGTH_EDIT, IDC_LENGTH_AT_EDIT};
+
+QStringList Fields(CPathWindow& window)
+{
+    QStringList texts;
+    for (int nId : RECORD_FIELDS)
+        texts << window.Field(nId);
+    return texts;
+}
+
+// Sorts the list by nColumn ascending, whatever was clicked before in any
+// window: a click on another column always sorts ascending.
+void SortAscending(CPathWindow& window, int nColumn)
+{
+    window.ClickHeader(nColumn == 0 ? 1 : 0);
+    window.ClickHeader(nColumn);
+}
+
+} // namespace
+
+TEST(PathDataPage, newWindowIsEmptyWithRawDataChosen)
+{
+    CPathWindow window;
+    EXPECT_EQ(QString("Sequences Attributes"), window.Frame().windowTitle());
+    QTabBar* pTabs = window.View().TabCtrl()->TabBar();
+    ASSERT_EQ(2, pTabs->count());
+    EXPECT_EQ(QString("Paths Data"), pTabs->tabText(0));
+    EXPECT_EQ(QString("Paths Graph"), pTabs->tabText(1));
+    EXPECT_TRUE(window.DataPage().isVisible());
+    EXPECT_FALSE(window.View().m_GraphPage.isVisible());
+
+    EXPECT_EQ(QStringList({"", "", "", "", "", ""}), Fields(window));
+    EXPECT_EQ(0, window.RowCount());
+    EXPECT_EQ(QStringList({"Index", "Length", "Max. Value"}), window.Headers());
+    EXPECT_FALSE(window.IsEnabled(IDC_RAW_DATA));
+    EXPECT_TRUE(window.IsEnabled(IDC_LENGTH_FREQUENCY));
+    EXPECT_TRUE(window.IsEnabled(IDC_MAX_FREQUENCY));
+    EXPECT_FALSE(window.DataPage().m_Progress->isVisible());
+}
+
+TEST(PathDataPage, computeOneToTenShowsRecordsAndEveryListMode)
+{
+    CPathWindow window;
+    window.Compute("1", "10");
+    EXPECT_EQ(QStringList({"1", "10", "52", "7", "19", "9"}), Fields(window));
+    EXPECT_FALSE(window.DataPage().m_Progress->isVisible());
+    EXPECT_EQ(9, window.DataPage().m_Progress->maximum());
+
+    ASSERT_EQ(10, window.RowCount());
+    EXPECT_EQ(QStringList({"1", "0", "1"}), window.Row(0));
+    EXPECT_EQ(QStringList({"3", "7", "16"}), window.Row(2));
+
+    window.ClickButton(IDC_LENGTH_FREQUENCY);
+    EXPECT_EQ(QStringList({"Length", "Frequency"}), window.Headers());
+    EXPECT_EQ(QStringList({"0", "1", "7", "2", "5", "8", "16", "3", "19", "6"}), window.Column(0));
+    EXPECT_EQ(QStringList(10, "1"), window.Column(1));
+    EXPECT_TRUE(window.IsEnabled(IDC_RAW_DATA));
+    EXPECT_FALSE(window.IsEnabled(IDC_LENGTH_FREQUENCY));
+
+    window.ClickButton(IDC_MAX_FREQUENCY);
+    EXPECT_EQ(QStringList({"Maximum Value", "Frequency"}), window.Headers());
+    ASSERT_EQ(6, window.RowCount());
+    EXPECT_EQ(QStringList({"16", "4"}), window.Row(2));
+    EXPECT_TRUE(window.IsEnabled(IDC_RAW_DATA));
+    EXPECT_TRUE(window.IsEnabled(IDC_LENGTH_FREQUENCY));
+    EXPECT_FALSE(window.IsEnabled(IDC_MAX_FREQUENCY));
+    EXPECT_EQ(QStringList({"1", "10", "52", "7", "19", "9"}), Fields(window)) << "the records stay";
+
+    window.ClickButton(IDC_RAW_DATA);
+    EXPECT_EQ(QStringList({"Index", "Length", "Max. Value"}), window.Headers());
+    EXPECT_EQ(10, window.RowCount());
+}
+
+TEST(PathDataPage, maximaAreGroupedBySixDigits)
+{
+    CPathWindow window;
+    window.Compute("999999999999999998", "999999999999999999");
+    EXPECT_EQ(QString("2955.783760.070800.781248"), window.Field(IDC_MAXIMUM_EDIT));
+    EXPECT_EQ(QString("999999999999999999"), window.Field(IDC_MAXIMUM_AT_EDIT));
+    EXPECT_EQ(QString("2955.783760.070800.781248"), window.Cell(1, 2));
+    EXPECT_EQ(QString("999999999999999999"), window.Cell(1, 0));
+}
+
+TEST(PathDataPage, columnsFitTheirWidestCell)
+{
+    CPathWindow window;
+    window.Compute("999999999999999990", "999999999999999999");
+    QTreeView& list = window.List();
+    for (int nColumn = 0; nColumn < 3; ++nColumn) {
+        for (int nRow = 0; nRow < window.RowCount(); ++nRow) {
+            const QModelIndex index = list.model()->index(nRow, nColumn);
+            EXPECT_GE(list.columnWidth(nColumn), list.sizeHintForIndex(index).width())
+                << "row " << nRow << " column " << nColumn;
+        }
+    }
+}
+
+TEST(PathDataPage, headerClicksSortAscendingThenDescendingThenAnotherColumnAscending)
+{
+    CPathWindow window;
+    window.Compute("1", "10");
+    SortAscending(window, 1);
+    EXPECT_EQ(QStringList({"0", "1", "2", "3", "5", "6", "7", "8", "16", "19"}), window.Column(1));
+    EXPECT_EQ(QStringList({"1", "2", "4", "8", "5", "10", "3", "6", "7", "9"}), window.Column(0))
+        << "the rows move with their keys";
+
+    window.ClickHeader(1);
+    EXPECT_EQ(QStringList({"19", "16", "8", "7", "6", "5", "3", "2", "1", "0"}), window.Column(1));
+
+    window.ClickHeader(2);
+    EXPECT_EQ(QStringList({"1", "2", "4", "8", "16", "16", "16", "16", "52", "52"}), window.Column(2));
+    EXPECT_EQ(QStringList({"1", "0", "1"}), window.Row(0));
+}
+
+TEST(PathDataPage, sortKeysCompareByLengthThenCharacterCodes)
+{
+    struct SCase {
+        const char* a;
+        const char* b;
+        int nAscending;  // sign of the ascending order
+    };
+    const SCase cases[] = {
+        {"999999", "1.000000", -1},
+        {"1.000000", "1.000001", -1},
+        {"9", "10", -1},
+        {"52", "16", 1},
+        {"16", "16", 0},
+        {"", "0", -1},
+    };
+    auto sign = [](int n) { return (n > 0) - (n < 0); };
+    for (const SCase& c : cases) {
+        EXPECT_EQ(c.nAscending, sign(CPathDataPage::CompareSortKeys(c.a, c.b, false))) << c.a << " " << c.b;
+        EXPECT_EQ(-c.nAscending, sign(CPathDataPage::CompareSortKeys(c.a, c.b, true))) << c.a << " " << c.b;
+    }
+}
+
+TEST(PathDataPage, sortingAFrequencyTableKeepsCountsWithTheirValues)
+{
+    CPathWindow window;
+    window.Compute("1", "10");
+    window.ClickButton(IDC_MAX_FREQUENCY);
+    SortAscending(window, 1);
+    window.ClickHeader(1);
+    EXPECT_EQ(QStringList({"16", "4"}), window.Row(0));
+    EXPECT_EQ(QStringList({"52", "2"}), window.Row(1));
+}
+
+TEST(PathDataPage, sortDirectionIsSharedByEveryWindowAndOutlivesComputations)
+{
+    CPathWindow first;
+    first.Compute("1", "10");
+    SortAscending(first, 1);
+
+    CPathWindow second;
+    second.Compute("1", "10");
+    second.ClickHeader(1);
+    EXPECT_EQ(QString("19"), second.Cell(0, 1)) << "the column sorted last flips to descending";
+
+    first.Compute("1", "10");
+    EXPECT_EQ(QString("0"), first.Cell(0, 1)) << "a new computation lists unsorted";
+    first.ClickHeader(1);
+    EXPECT_EQ(QString("0"), first.Cell(0, 1)) << "and the next click flips back to ascending";
+    EXPECT_EQ(QString("19"), first.Cell(9, 1));
+}
+
+TEST(PathDataPage, switchingToTheGraphAndBackKeepsTheListAndItsOrder)
+{
+    CPathWindow window;
+    window.Compute("1", "10");
+    SortAscending(window, 2);
+    window.ClickHeader(2);
+    const QStringList before = window.Column(0);
+    window.View().SelectTab(1);
+    EXPECT_FALSE(window.DataPage().isVisible());
+    EXPECT_TRUE(window.View().m_GraphPage.isVisible());
+    window.View().SelectTab(0);
+    EXPECT_TRUE(window.DataPage().isVisible());
+    EXPECT_EQ(before, window.Column(0));
+    EXPECT_EQ(QString("52"), window.Field(IDC_MAXIMUM_EDIT));
+}
+
+TEST(PathDataPage, emptyPageStaysEmptyAcrossTabSwitchesBeforeCompute)
+{
+    CPathWindow window;
+    window.ClickButton(IDC_LENGTH_FREQUENCY);
+    window.ClickButton(IDC_RAW_DATA);
+    window.View().SelectTab(1);
+    window.View().SelectTab(0);
+    EXPECT_EQ(QStringList({"", "", "", "", "", ""}), Fields(window));
+    EXPECT_EQ(0, window.RowCount());
+}
+
+struct SRefusedCase {
+    const char* pszName;
+    const char* pszFirst;
+    const char* pszLast;
+    const char* pszMessage;  // null: Cancel instead of OK
+};
+
+void PrintTo(const SRefusedCase& c, std::ostream* os)
+{
+    *os << c.pszName;
+}
+
+class PathDataPageRefusal : public ::testing::TestWithParam<SRefusedCase> {};
+
+TEST_P(PathDataPageRefusal, changesNothing)
+{
+    const SRefusedCase& c = GetParam();
+    CPathWindow window;
+    window.Compute("1", "10");
+    SortAscending(window, 1);
+    window.ClickHeader(1);
+    const QStringList fields = Fields(window);
+    const QStringList order = window.Column(0);
+    if (c.pszMessage == nullptr) {
+        window.CancelCompute(c.pszFirst, c.pszLast);
+    } else {
+        QString message;
+        window.Compute(c.pszFirst, c.pszLast, &message);
+        EXPECT_EQ(QString(c.pszMessage), message);
+    }
+    EXPECT_EQ(fields, Fields(window));
+    EXPECT_EQ(order, window.Column(0));
+    EXPECT_EQ(1, window.View().m_Statistics.First());
+    EXPECT_EQ(10, window.View().m_Statistics.Last());
+    EXPECT_FALSE(window.DataPage().m_Progress->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PathDataPageRefusal, ::testing::Values(
+    SRefusedCase{"cancel", "1", "20", nullptr},
+    SRefusedCase{"tooWide", "1", "250002", "Maximum Range Allowed is 250000 "},
+    SRefusedCase{"firstZero", "0", "10", "The first number must be 1 or more."},
+    SRefusedCase{"firstEmpty", "", "10", "The first number must be 1 or more."}),
+    [](const auto& info) { return std::string(info.param.pszName); });
+
+TEST(PathDataPage, rangeDialogOffersTheCurrentRange)
+{
+    CPathWindow window;
+    QStringList offered;
+    auto answer = [&offered](QWidget* pDialog) {
+        auto* dialog = static_cast<CDialog*>(pDialog);
+        offered << dialog->GetDlgItemText(IDC_FIRST_EDIT) + ".." + dialog->GetDlgItemText(IDC_LAST_EDIT);
+        dialog->reject();
+    };
+    AnswerNextModal(answer);
+    window.ClickButton(IDC_COMPUTE);
+    window.Compute("5", "17");
+    AnswerNextModal(answer);
+    window.ClickButton(IDC_COMPUTE);
+    EXPECT_EQ(QStringList({"1..1000", "5..17"}), offered);
+}
+
+TEST(PathDataPage, listAndResultsGroupFollowThePageHeight)
+{
+    CPathWindow window;
+    window.Frame().resize(900, 700);
+    QApplication::processEvents();
+    CPathDataPage& page = window.DataPage();
+    QWidget* pTab = window.View().TabCtrl();
+    EXPECT_EQ(QRect(10, 30, pTab->width() - 20, pTab->height() - 40), page.geometry());
+    QWidget* pList = page.GetDlgItem(IDC_LIST);
+    QWidget* pGroup = page.GetDlgItem(IDC_RESULTS_GROUP);
+    EXPECT_EQ(page.height() - pList->y() - 20, pList->height());
+    EXPECT_EQ(page.height() - pGroup->y() - 10, pGroup->height());
+}

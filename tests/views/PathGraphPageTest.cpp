@@ -1,0 +1,229 @@
+// The paths graph page in its window: what it charts for a computed range in
+// either mode, the high-values message, and the pages before any Compute.
+#include "PathWindow.h"
+
+#include "chart/NiceAxis.h"
+#include "chart/PathGraphPage.h"
+
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace {
+
+constexpr COLORREF BLUE = RGB(0, 0, 255);
+const char* const HIGH_VALUES = "The graph object is not able to show such High Values ...";
+
+struct SPaint {
+    CDrawLog log;
+    QImage picture;
+    std::vector<CDrawRecord> segments;  // the blue series
+    QStringList texts;
+};
+
+class CGraphWindow : public CPathWindow {
+public:
+    CPathGraphPage& Graph() { return View().m_GraphPage; }
+
+    void ShowGraph(int nRadio = 0)
+    {
+        View().SelectTab(1);
+        if (nRadio != 0)
+            QTest::mouseClick(Graph().GetDlgItemAs<QRadioButton>(nRadio), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+
+    SPaint Paint()
+    {
+        SPaint paint;
+        Graph().SetDrawLog(&paint.log);
+        paint.picture = Graph().grab().toImage();
+        Graph().SetDrawLog(nullptr);
+        for (const CDrawRecord& record : paint.log) {
+            if (record.m_nKind == CDrawRecord::LINE && record.m_crColor == BLUE)
+                paint.segments.push_back(record);
+            if (record.m_nKind == CDrawRecord::TEXT)
+                paint.texts << record.m_strText;
+        }
+        return paint;
+    }
+};
+
+// Closes every message box that comes up while it lives, keeping the texts.
+class CMessageCollector {
+public:
+    CMessageCollector()
+    {
+        QObject::connect(&m_Timer, &QTimer::timeout, [this]() {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                m_Messages << box->text();
+                box->accept();
+            }
+        });
+        m_Timer.start(10);
+    }
+    // The messages so far, after letting queued work run for a while.
+    QStringList Take(int nMilliseconds = 150)
+    {
+        QTest::qWait(nMilliseconds);
+        return std::exchange(m_Messages, {});
+    }
+
+private:
+    QTimer m_Timer;
+    QStringList m_Messages;
+};
+
+} // namespace
+
+TEST(PathGraphPage, beforeComputeThePageIsEmptyInBothModes)
+{
+    CMessageCollector messages;
+    CGraphWindow window;
+    for (int nRadio : {IDC_LENGTH_EDIT, IDC_MAXIMUM_EDIT}) {
+        window.ShowGraph(nRadio);
+        EXPECT_TRUE(window.Paint().log.empty());
+        EXPECT_TRUE(messages.Take().isEmpty());
+    }
+}
+
+TEST(PathGraphPage, radioButtonsStartUncheckedAndChartLengths)
+{
+    CGraphWindow window;
+    window.Compute("1", "10");
+    window.ShowGraph();
+    EXPECT_FALSE(window.Graph().GetDlgItemAs<QRadioButton>(IDC_LENGTH_EDIT)->isChecked());
+    EXPECT_FALSE(window.Graph().GetDlgItemAs<QRadioButton>(IDC_MAXIMUM_EDIT)->isChecked());
+    EXPECT_EQ(30, window.Graph().m_nTopOffset);
+    EXPECT_TRUE(window.Paint().texts.contains("Paths Length: 1 to 10 "));
+}
+
+struct SModeCase {
+    int nRadio;
+    double dYMax;
+    const char* pszTitle;
+    std::vector<int64_t> values;  // of the entries 1 .. 9
+};
+
+class PathGraphMode : public ::testing::TestWithParam<SModeCase> {};
+
+TEST_P(PathGraphMode, oneToTenScalesAndLine)
+{
+    const SModeCase& c = GetParam();
+    CGraphWindow window;
+    window.Compute("1", "10");
+    window.ShowGraph(c.nRadio);
+    const SPaint paint = window.Paint();
+    CLinearChart& chart = window.Graph().m_Chart;
+    EXPECT_EQ(1, chart.m_dXMin);
+    EXPECT_EQ(10, chart.m_dXMax);
+    EXPECT_EQ(0, chart.m_dYMin);
+    EXPECT_EQ(c.dYMax, chart.m_dYMax);
+    EXPECT_TRUE(paint.texts.contains(c.pszTitle)) << paint.texts.join('|').toStdString();
+    EXPECT_TRUE(paint.texts.contains("Number"));
+
+    ASSERT_EQ(c.values.size(), paint.segments.size());
+    CPoint pt;
+    chart.ToPixel(pt, 0, 0);
+    EXPECT_EQ(pt, CPoint(paint.segments[0].m_nX1, paint.segments[0].m_nY1)) << "from the origin";
+    for (size_t i = 0; i < c.values.size(); ++i) {
+        chart.ToPixel(pt, static_cast<int64_t>(i) + 2, c.values[i]);
+        EXPECT_EQ(pt, CPoint(paint.segments[i].m_nX2, paint.segments[i].m_nY2)) << "entry " << i + 1;
+    }
+    EXPECT_EQ(QString("1"), window.Cell(0, 0)) << "painting leaves the statistics alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PathGraphMode, ::testing::Values(
+    SModeCase{IDC_LENGTH_EDIT, 20, "Paths Length: 1 to 10 ", {1, 7, 2, 5, 8, 16, 3, 19, 6}},
+    SModeCase{IDC_MAXIMUM_EDIT, 100, "Paths Maximum: 1 to 10 ", {2, 16, 4, 16, 16, 52, 8, 52, 16}}));
+
+TEST(PathGraphPage, maximumModeShowsTheBorderColourOnlyWhenAsked)
+{
+    CGraphWindow window;
+    window.Compute("1", "10");
+    window.Graph().m_bShowBorder = true;
+    for (auto [nRadio, crBorder] : {std::pair{IDC_LENGTH_EDIT, RGB(0, 0, 0)}, std::pair{IDC_MAXIMUM_EDIT, RGB(255, 0, 0)}}) {
+        window.ShowGraph(nRadio);
+        const SPaint paint = window.Paint();
+        const bool bBorder = std::any_of(paint.log.begin(), paint.log.end(), [crBorder](const CDrawRecord& r) {
+            return r.m_nKind == CDrawRecord::LINE && r.m_crColor == crBorder && r.m_nPenWidth == 2;
+        });
+        EXPECT_TRUE(bBorder) << nRadio;
+    }
+}
+
+TEST(PathGraphPage, radioButtonStripKeepsThePageBackground)
+{
+    CGraphWindow window;
+    window.Compute("1", "1000");
+    window.ShowGraph(IDC_MAXIMUM_EDIT);
+    const SPaint paint = window.Paint();
+    const QColor background = window.Graph().palette().color(QPalette::Window);
+    EXPECT_EQ(background, paint.picture.pixelColor(paint.picture.width() - 3, 3));
+    EXPECT_EQ(500000, window.Graph().m_Chart.m_dYMax);
+    EXPECT_EQ(999u, paint.segments.size());
+}
+
+TEST(PathGraphPage, rangesWithoutSegmentsStillDrawTheirFrame)
+{
+    struct SCase {
+        const char* pszFirst;
+        const char* pszLast;
+        double dXMin;
+        double dXMax;
+    };
+    CMessageCollector messages;
+    for (const SCase& c : {SCase{"1", "1", 1, 1}, SCase{"5", "1", 5, 1}}) {
+        CGraphWindow window;
+        window.Compute(c.pszFirst, c.pszLast);
+        for (int nRadio : {IDC_LENGTH_EDIT, IDC_MAXIMUM_EDIT}) {
+            window.ShowGraph(nRadio);
+            const SPaint paint = window.Paint();
+            EXPECT_TRUE(paint.segments.empty()) << c.pszFirst << ".." << c.pszLast;
+            EXPECT_FALSE(paint.texts.isEmpty());
+            EXPECT_EQ(c.dXMin, window.Graph().m_Chart.m_dXMin);
+            EXPECT_EQ(c.dXMax, window.Graph().m_Chart.m_dXMax);
+            EXPECT_EQ(10, window.Graph().m_Chart.m_dYMax);
+            EXPECT_TRUE(messages.Take(50).isEmpty());
+        }
+    }
+}
+
+TEST(PathGraphPage, valuesTooHighForMaximaAreSaidOnceAndLengthsAreCharted)
+{
+    CMessageCollector messages;
+    CGraphWindow window;
+    window.Compute("999999999999999990", "999999999999999999");
+    window.ShowGraph(IDC_LENGTH_EDIT);
+    EXPECT_EQ(9u, window.Paint().segments.size());
+    EXPECT_TRUE(messages.Take(50).isEmpty());
+
+    window.ShowGraph(IDC_MAXIMUM_EDIT);
+    EXPECT_TRUE(window.Paint().log.empty());
+    EXPECT_EQ(QStringList({HIGH_VALUES}), messages.Take());
+    window.Graph().repaint();
+    window.Paint();
+    EXPECT_TRUE(messages.Take().isEmpty()) << "repaints after closing the box stay quiet";
+
+    window.View().SelectTab(0);
+    window.Compute("999999999999999990", "999999999999999999");
+    window.ShowGraph();
+    EXPECT_EQ(QStringList({HIGH_VALUES}), messages.Take()) << "a new computation says it again";
+}
+
+TEST(PathGraphPage, maximaAboveTheTableGetAScaleThatHoldsThem)
+{
+    CGraphWindow window;
+    window.Compute("1000000000000001", "1000000000000100");
+    const int64_t nMaximum = window.View().m_Statistics.PlottedMaximum();
+    ASSERT_GT(nMaximum, 5000000000000000);
+    window.ShowGraph(IDC_MAXIMUM_EDIT);
+    const SPaint paint = window.Paint();
+    CLinearChart& chart = window.Graph().m_Chart;
+    EXPECT_GE(chart.m_dYMax, static_cast<double>(nMaximum));
+    EXPECT_EQ(static_cast<double>(NiceScaleMaximum(nMaximum)), chart.m_dYMax);
+    ASSERT_EQ(99u, paint.segments.size());
+    for (const CDrawRecord& segment : paint.segments)
+        EXPECT_LE(chart.m_nPlotTop, segment.m_nY2);
+}
