@@ -1,6 +1,7 @@
 #include "chart/PathGraphPage.h"
 
 #include "chart/ChartFrame.h"
+#include "chart/ColumnSpanPolyline.h"
 #include "chart/NiceAxis.h"
 #include "engine/PathStatistics.h"
 #include "res/resource.h"
@@ -129,14 +130,14 @@ void CPathGraphPage::OnPaint(CDrawContext& dc)
 // One line from the chart's origin through the entries 1 .. Last - First.
 void CPathGraphPage::DrawSeries(const CPathStatistics& statistics, bool bMaxima)
 {
-    CDrawContext& dc = *m_Chart.m_hDC;
+    CColumnSpanPolyline line(*m_Chart.m_hDC);
     CPoint pt;
     m_Chart.ToPixel(pt, 0, 0);
-    dc.MoveTo(pt);
+    line.MoveTo(pt);
     const int64_t nEnd = statistics.Last() - statistics.First();
     for (int64_t i = 1; i <= nEnd; ++i) {
         const int64_t nValue = bMaxima ? statistics.MaximumAt(i).m_Low : statistics.LengthAt(i);
         m_Chart.ToPixel(pt, statistics.StartAt(i), nValue);
-        dc.LineTo(pt);
+        line.LineTo(pt);
     }
 }
