@@ -1,0 +1,150 @@
+// Speed of the multiple sequences window over the full range 1..250001: the
+// computation with the Raw Data list, each frequency table, the column
+// sorts and the paths chart, measured on the offscreen platform.
+
+#include <benchmark/benchmark.h>
+
+#include "chart/PathGraphPage.h"
+#include "platform/DrawContext.h"
+#include "views/PathListModel.h"
+#include "views/TessalinePathView.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QTreeView>
+
+#include <memory>
+
+namespace
+{
+constexpr int64_t FULL_FIRST = 1;
+constexpr int64_t FULL_LAST = 250001;
+
+// One multiple sequences window in a child frame, shown offscreen, with the
+// full range computed.
+class CBenchWindow
+{
+public:
+    CBenchWindow()
+    {
+        m_Area.resize(1000, 700);
+        m_pView = new CTessalinePathView;
+        QMdiSubWindow* pFrame = m_Area.addSubWindow(m_pView);
+        pFrame->resize(900, 620);
+        m_Area.show();
+        pFrame->show();
+        m_pView->InitialUpdate();
+        m_pView->ComputeStatistics(FULL_FIRST, FULL_LAST, nullptr);
+        QApplication::processEvents();
+    }
+
+    CTessalinePathView& View() { return *m_pView; }
+    CPathDataPage& DataPage() { return m_pView->m_DataPage; }
+
+    // The list as the user sees it: laid out and painted.
+    void ShowList()
+    {
+        DataPage().m_List->viewport()->repaint();
+        QApplication::processEvents();
+    }
+
+private:
+    QMdiArea m_Area;
+    CTessalinePathView* m_pView;
+};
+
+CBenchWindow& Window()
+{
+    static CBenchWindow window;
+    return window;
+}
+
+void BM_ComputeAndListRawData(benchmark::State& state)
+{
+    CBenchWindow& window = Window();
+    for (auto _ : state) {
+        window.View().ComputeStatistics(FULL_FIRST, FULL_LAST, nullptr);
+        window.DataPage().SetListMode(CPathListModel::RAW_DATA);
+        window.ShowList();
+    }
+}
+BENCHMARK(BM_ComputeAndListRawData)->Unit(benchmark::kMillisecond);
+
+// A list mode filled (frequency table built, model reset, columns sized) and
+// painted.
+void BM_ListMode(benchmark::State& state)
+{
+    CBenchWindow& window = Window();
+    const int nMode = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        window.DataPage().SetListMode(nMode);
+        window.ShowList();
+    }
+    state.counters["rows"] = window.DataPage().m_List->model()->rowCount();
+}
+BENCHMARK(BM_ListMode)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The text of every cell of the Raw Data list, as a full scroll would ask.
+void BM_RawDataAllCells(benchmark::State& state)
+{
+    CBenchWindow& window = Window();
+    window.DataPage().SetListMode(CPathListModel::RAW_DATA);
+    const QAbstractItemModel* pModel = window.DataPage().m_List->model();
+    for (auto _ : state) {
+        for (int nRow = 0; nRow < pModel->rowCount(); ++nRow)
+            for (int nColumn = 0; nColumn < pModel->columnCount(); ++nColumn)
+                benchmark::DoNotOptimize(pModel->index(nRow, nColumn).data());
+    }
+}
+BENCHMARK(BM_RawDataAllCells)->Unit(benchmark::kMillisecond);
+
+// A header click on the Raw Data list: keys, stable sort of 250001 rows,
+// the new order painted.
+void BM_SortRawData(benchmark::State& state)
+{
+    CBenchWindow& window = Window();
+    window.DataPage().SetListMode(CPathListModel::RAW_DATA);
+    const int nColumn = static_cast<int>(state.range(0));
+    QHeaderView* pHeader = window.DataPage().m_List->header();
+    for (auto _ : state) {
+        emit pHeader->sectionClicked(nColumn);
+        window.ShowList();
+    }
+}
+BENCHMARK(BM_SortRawData)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The paths chart of 250000 segments drawn into a picture, through the
+// chart's off-screen pass, as a paint of the page does.
+void BM_PathsGraphPaint(benchmark::State& state)
+{
+    CBenchWindow& window = Window();
+    CPathGraphPage& page = window.View().m_GraphPage;
+    window.View().m_nGraphMode = static_cast<int>(state.range(0));
+    QImage image(page.size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        CDrawContext dc(painter, page.ChartRect());
+        page.OnPaint(dc);
+    }
+    window.View().m_nGraphMode = 0;
+}
+BENCHMARK(BM_PathsGraphPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
