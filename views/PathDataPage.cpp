@@ -142,12 +142,13 @@ void CPathDataPage::SetListMode(int nMode)
 void CPathDataPage::FillPage()
 {
     const CWaitCursor wait;
-    if (!m_pView->m_Statistics.IsComputed()) {
+    if (m_pView->m_Statistics.IsComputed()) {
+        FillFields();
+        FillList();
+    } else {
         EmptyPage();
-        return;
     }
-    FillFields();
-    FillList();
+    FitColumns();
 }
 
 void CPathDataPage::FillFields()
@@ -182,7 +183,6 @@ void CPathDataPage::FillList()
             break;
         }
     }
-    FitColumns();
 }
 
 // Each column as wide as the wider of its title and its widest cell; every

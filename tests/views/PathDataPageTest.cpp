@@ -47,6 +47,9 @@ TEST(PathDataPage, newWindowIsEmptyWithRawDataChosen)
     EXPECT_EQ(QStringList({"", "", "", "", "", ""}), Fields(window));
     EXPECT_EQ(0, window.RowCount());
     EXPECT_EQ(QStringList({"Index", "Length", "Max. Value"}), window.Headers());
+    QHeaderView* pHeader = window.List().header();
+    for (int nColumn = 0; nColumn < 3; ++nColumn)
+        EXPECT_GE(pHeader->sectionSize(nColumn), pHeader->sectionSizeHint(nColumn)) << "titles fit";
     EXPECT_FALSE(window.IsEnabled(IDC_RAW_DATA));
     EXPECT_TRUE(window.IsEnabled(IDC_LENGTH_FREQUENCY));
     EXPECT_TRUE(window.IsEnabled(IDC_MAX_FREQUENCY));
