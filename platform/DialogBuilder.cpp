@@ -113,6 +113,18 @@ void ApplyCommonStyle(QWidget* pControl, const SControlTemplate& ctl)
     pControl->setVisible(!(ctl.nStyle & CTL_HIDDEN));
 }
 
+// The template's rectangle; a left-aligned label grows to the right when the
+// substitute face needs more room than the designed one, so its text is
+// never cut off.
+QRect ControlRect(const QWidget* pControl, const SControlTemplate& ctl, const QSize& units)
+{
+    QRect rc = CDialogBuilder::MapDialogRect(units, ctl.x, ctl.y, ctl.cx, ctl.cy);
+    const bool bLeftLabel = ctl.eKind == EControlKind::Label && !(ctl.nStyle & (CTL_RIGHT | CTL_CENTER));
+    if (bLeftLabel)
+        rc.setWidth(qMax(rc.width(), pControl->sizeHint().width()));
+    return rc;
+}
+
 } // namespace
 
 QFont CDialogBuilder::TemplateFont(const SDialogTemplate& tmpl)
@@ -151,7 +163,7 @@ void CDialogBuilder::Build(const SDialogTemplate& tmpl, QWidget* pHost)
         pControl->setProperty(CONTROL_ID_PROPERTY, ctl.nId);
         if (ctl.nId != IDC_STATIC)
             pControl->setObjectName(ControlName(ctl.nId));
-        pControl->setGeometry(MapDialogRect(units, ctl.x, ctl.y, ctl.cx, ctl.cy));
+        pControl->setGeometry(ControlRect(pControl, ctl, units));
         ApplyCommonStyle(pControl, ctl);
     }
 }

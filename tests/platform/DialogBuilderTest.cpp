@@ -6,6 +6,7 @@
 #include "res/DialogTemplates.h"
 #include "res/resource.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -89,4 +90,21 @@ TEST(NumberText, readsLikeTheCLibrary)
         {"999999999999999999", 999999999999999999}, {"x1", 0}};
     for (const auto& [text, value] : cases)
         EXPECT_EQ(value, ParseDecimal64(text)) << text.toStdString();
+}
+
+TEST(DialogBuilder, leftLabelsGrowToTheirTextOthersKeepTheTemplateWidth)
+{
+    static constexpr SControlTemplate CONTROLS[] = {
+        {IDC_STATIC, EControlKind::Label, "A label far longer than its box", 2, 2, 10, 8, CTL_NONE},
+        {IDC_ELAPSED_TEXT, EControlKind::Label, "A right-aligned text, also long", 2, 12, 10, 8, CTL_RIGHT},
+    };
+    const SDialogTemplate tmpl{1, "", 0, 0, 100, 30, DLG_CHILD, "MS Sans Serif", 8, CONTROLS};
+    QWidget host;
+    CDialogBuilder::Build(tmpl, &host);
+    const QSize units = CDialogBuilder::BaseUnits(host.font());
+    const int nTemplateWidth = CDialogBuilder::MapDialogRect(units, 0, 0, 10, 8).width();
+    const QList<QLabel*> labels = host.findChildren<QLabel*>();
+    ASSERT_EQ(2, labels.size());
+    EXPECT_GE(labels[0]->width(), labels[0]->sizeHint().width());
+    EXPECT_EQ(nTemplateWidth, labels[1]->width());
 }

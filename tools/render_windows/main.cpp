@@ -5,6 +5,8 @@
 #include "app/MainFrame.h"
 #include "app/TessalineApp.h"
 #include "res/resource.h"
+#include "views/TessalinePathView.h"
+#include "views/TessalineSingleView.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,6 +27,45 @@ void Save(QWidget* pWindow, const QDir& outDir, const QString& name)
         std::printf("%s\n", qPrintable(path));
     else
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+}
+
+template <class TView>
+TView* OpenMaximized(CMainFrame* pFrame, int nCommand)
+{
+    pFrame->SendCommand(nCommand);
+    CChildFrame* pChild = pFrame->GetActiveChildFrame();
+    pChild->showMaximized();
+    return qobject_cast<TView*>(pChild->GetActiveView());
+}
+
+// A single-sequence window with the sequence of 27: the list, then the chart.
+void RenderSingleWindow(CMainFrame* pFrame, const QDir& outDir)
+{
+    auto* pView = OpenMaximized<CTessalineSingleView>(pFrame, ID_VIEW_SINGLE);
+    pView->ComputeSequence(27);
+    pView->m_DataPage.FillPage();
+    Save(pFrame, outDir, QStringLiteral("single_data_27"));
+    pView->SelectTab(1);
+    Save(pFrame, outDir, QStringLiteral("single_graph_27"));
+}
+
+// A multiple-sequences window over 1..1000: the three list modes, then both
+// series of the chart.
+void RenderPathWindow(CMainFrame* pFrame, const QDir& outDir)
+{
+    auto* pView = OpenMaximized<CTessalinePathView>(pFrame, ID_VIEW_MULTIPLE);
+    pView->ComputeStatistics(1, 1000, nullptr);
+    const char* const modes[] = {"raw", "length_frequency", "max_frequency"};
+    for (int nMode = 0; nMode < 3; ++nMode) {
+        pView->m_DataPage.SetListMode(nMode);
+        Save(pFrame, outDir, QStringLiteral("paths_data_%1").arg(modes[nMode]));
+    }
+    pView->SelectTab(1);
+    for (int nMode = 0; nMode < 2; ++nMode) {
+        pView->m_nGraphMode = nMode;
+        pView->m_GraphPage.update();
+        Save(pFrame, outDir, QStringLiteral("paths_graph_%1").arg(nMode == 0 ? "length" : "maximum"));
+    }
 }
 
 } // namespace
@@ -59,6 +100,9 @@ int main(int argc, char** argv)
         pChild->close();
     QApplication::processEvents();
     Save(pFrame, outDir, QStringLiteral("main_frame_empty"));
+
+    RenderSingleWindow(pFrame, outDir);
+    RenderPathWindow(pFrame, outDir);
 
     app.ExitInstance();
     return 0;
