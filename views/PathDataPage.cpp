@@ -239,11 +239,5 @@ void CPathDataPage::OnShowWindow(bool bShow)
 // The list and its group box follow the page's height; nothing else moves.
 void CPathDataPage::OnSize(int, int)
 {
-    PlaceInTab();
-    // Placing may have resized the page again; the size now is the one to fit.
-    const int cy = height();
-    for (auto [nId, nGap] : {std::pair{IDC_LIST, 20}, std::pair{IDC_RESULTS_GROUP, 10}}) {
-        if (QWidget* pControl = GetDlgItem(nId))
-            pControl->resize(pControl->width(), cy - pControl->y() - nGap);
-    }
+    PlaceAndStretchResults();
 }

@@ -103,16 +103,5 @@ void CSingleDataPage::OnShowWindow(bool bShow)
 
 void CSingleDataPage::OnSize(int, int)
 {
-    // Placing may resize the page again: stretch to the height it ends with.
-    PlaceInTab();
-    StretchDown(IDC_LIST, height(), 20);
-    StretchDown(IDC_RESULTS_GROUP, height(), 10);
-}
-
-void CSingleDataPage::StretchDown(int nId, int nPageHeight, int nBottomGap)
-{
-    if (QWidget* pControl = GetDlgItem(nId)) {
-        const QRect rc = pControl->geometry();
-        pControl->setGeometry(rc.x(), rc.y(), rc.width(), qMax(0, nPageHeight - rc.y() - nBottomGap));
-    }
+    PlaceAndStretchResults();
 }

@@ -31,7 +31,6 @@ private:
     void ShowMaximumRow();
     // Height of control nId, keeping its left, top and width: the page's
     // height less its top and nBottomGap.
-    void StretchDown(int nId, int nPageHeight, int nBottomGap);
 
     CSequenceListModel* m_pModel = nullptr;
 };
