@@ -37,6 +37,11 @@ struct SMenuCase {
     QStringList popups;
 };
 
+void PrintTo(const SMenuCase& c, std::ostream* os)
+{
+    *os << "command " << c.nCommand << ", menu " << c.nMenu;
+}
+
 class CMenuTest : public CShellTest, public ::testing::WithParamInterface<SMenuCase> {};
 
 TEST_P(CMenuTest, MenuBarFollowsTheActiveChildsType)
@@ -121,6 +126,12 @@ TEST_F(CShellTest, NewWindowOpensTheActiveKindOnTheSameDocument)
 
 // The user's system commands as Qt's title bar and system menu receive them.
 enum class EUserAction { MaximizeButton, SystemMenuMaximize, SystemMenuRestore };
+
+void PrintTo(EUserAction eAction, std::ostream* os)
+{
+    const char* const names[] = {"maximize button", "system menu Maximize", "system menu Restore"};
+    *os << names[static_cast<int>(eAction)];
+}
 
 QPoint MaximizeButtonPoint(CChildFrame* pFrame)
 {

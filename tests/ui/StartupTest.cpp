@@ -16,6 +16,11 @@ struct SStartCase {
     bool bMaximized;
 };
 
+void PrintTo(const SStartCase& c, std::ostream* os)
+{
+    *os << c.pszName;
+}
+
 class CStartTest : public CShellTest, public ::testing::WithParamInterface<SStartCase> {};
 
 TEST_P(CStartTest, OpensOneSingleSequenceWindowFollowingTheOption)
@@ -131,6 +136,11 @@ struct SBadPlacementCase {
     const char* pszName;
     const char* pszValue;
 };
+
+void PrintTo(const SBadPlacementCase& c, std::ostream* os)
+{
+    *os << '"' << c.pszValue << '"';
+}
 
 class CBadPlacementTest : public CShellTest, public ::testing::WithParamInterface<SBadPlacementCase> {};
 
