@@ -65,6 +65,11 @@ struct CAlignCase {
     double fv;  // top-left corner to the point placed on (X, Y)
 };
 
+void PrintTo(const CAlignCase& c, std::ostream* os)
+{
+    *os << "align " << c.nHAlign << "/" << c.nVAlign << " at " << c.dAngle << " degrees";
+}
+
 class AlignedTextPlacementTest : public AlignedTextTest, public ::testing::WithParamInterface<CAlignCase> {};
 
 TEST_P(AlignedTextPlacementTest, ChosenPointOfTheBoxLandsOnThePoint)

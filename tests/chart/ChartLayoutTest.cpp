@@ -19,6 +19,11 @@ struct CLayoutCase {
     int nMinDim;
 };
 
+void PrintTo(const CLayoutCase& c, std::ostream* os)
+{
+    *os << c.pszName;
+}
+
 class ChartLayoutTest : public ::testing::TestWithParam<CLayoutCase> {};
 
 TEST_P(ChartLayoutTest, SetRectPlacesThePlotArea)
@@ -113,6 +118,11 @@ struct CFontCase {
     int nMinDim;
     CFontHeights expected;
 };
+
+void PrintTo(const CFontCase& c, std::ostream* os)
+{
+    *os << "min dim " << c.nMinDim;
+}
 
 class ChartFontTest : public ::testing::TestWithParam<CFontCase> {};
 

@@ -115,6 +115,11 @@ struct CTickSide {
     int nMinorDivisor;
 };
 
+void PrintTo(const CTickSide& c, std::ostream* os)
+{
+    *os << c.pszName;
+}
+
 class ChartTickTest : public ChartScaleTest, public ::testing::WithParamInterface<CTickSide> {};
 
 TEST_P(ChartTickTest, InnerTicksOnlyWithLabelledOnesLonger)
@@ -216,6 +221,11 @@ struct CFormatCase {
     double dValue;
     const char* pszExpected;
 };
+
+void PrintTo(const CFormatCase& c, std::ostream* os)
+{
+    *os << "%." << c.nPrecision << " of " << c.dValue;
+}
 
 class FormatValueTest : public ::testing::TestWithParam<CFormatCase> {};
 

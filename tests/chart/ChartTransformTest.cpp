@@ -84,6 +84,11 @@ struct CDegenerateCase {
     double dRange[4];  // x min, y min, x max, y max
 };
 
+void PrintTo(const CDegenerateCase& c, std::ostream* os)
+{
+    *os << c.pszName;
+}
+
 class DegenerateChartTest : public ::testing::TestWithParam<CDegenerateCase> {};
 
 TEST_P(DegenerateChartTest, PaintsWithoutFarAwayCoordinates)

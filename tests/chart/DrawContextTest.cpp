@@ -130,6 +130,11 @@ struct CTextAlignCase {
     bool bLeftOfPoint, bRightOfPoint, bAbovePoint, bBelowPoint;
 };
 
+void PrintTo(const CTextAlignCase& c, std::ostream* os)
+{
+    *os << "align " << c.nAlign << ", escapement " << c.nEscapement;
+}
+
 class TextOutAlignTest : public DrawContextTest, public ::testing::WithParamInterface<CTextAlignCase> {};
 
 TEST_P(TextOutAlignTest, InkLiesOnTheSideTheAlignmentSays)

@@ -12,6 +12,11 @@ struct CNiceCase {
     std::int64_t nExpected;
 };
 
+void PrintTo(const CNiceCase& c, std::ostream* os)
+{
+    *os << c.nValue;
+}
+
 class NiceAxisMaximumTest : public ::testing::TestWithParam<CNiceCase> {};
 
 TEST_P(NiceAxisMaximumTest, GivesFirstEntryAtLeastTheValue)

@@ -106,6 +106,11 @@ struct SModeCase {
     std::vector<int64_t> values;  // of the entries 1 .. 9
 };
 
+void PrintTo(const SModeCase& c, std::ostream* os)
+{
+    *os << c.pszTitle;
+}
+
 class PathGraphMode : public ::testing::TestWithParam<SModeCase> {};
 
 TEST_P(PathGraphMode, oneToTenScalesAndLine)
