@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
-#include <system_error>
 #include <thread>
 
 #include "engine/SequenceStepper.h"
@@ -11,12 +10,19 @@
 
 namespace
 {
+// Start numbers below 1 never reach 1, so the search begins at 1 at the
+// lowest; the progress step is taken over the numbers actually tested.
+int64_t FirstTested(const RecordSearchParams& params)
+{
+    return std::max<int64_t>(params.m_nFirst, 1);
+}
+
 // The state of one run; lives on the worker's stack.
 class CRecordSearch
 {
 public:
     explicit CRecordSearch(RecordSearchParams& params)
-        : m_Params(params), m_nProgressStep(RecordSearchProgressStep(params.m_nFirst, params.m_nLast)),
+        : m_Params(params), m_nProgressStep(RecordSearchProgressStep(FirstTested(params), params.m_nLast)),
           m_nStartTick(Ticks())
     {
     }
@@ -52,9 +58,10 @@ void WriteNumberText(char (&szText)[NUMBER_TEXT_SIZE], int64_t nNumber)
 
 int CRecordSearch::Run()
 {
-    for (int64_t n = std::max<int64_t>(m_Params.m_nFirst, 1); n < m_Params.m_nLast; ++n)
+    for (int64_t n = FirstTested(m_Params); n < m_Params.m_nLast; ++n)
     {
-        m_Params.m_nCurrent.store(n);
+        // Only atomicity matters to the reader: no ordering is needed.
+        m_Params.m_nCurrent.store(n, std::memory_order_relaxed);
         if (m_Params.m_StopEvent.TryWait())
             return 0;
         TestNumber(n);
@@ -167,7 +174,7 @@ bool StartRecordSearchThread(RecordSearchParams* pParams)
         std::thread(RecordSearchThreadProc, pParams).detach();
         return true;
     }
-    catch (const std::system_error&)
+    catch (...) // no thread resources, or no memory for the thread's state
     {
         return false;
     }

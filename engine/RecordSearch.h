@@ -50,8 +50,10 @@ public:
     virtual void PostProgress(int64_t nNumber) = 0;
     // The end actions of a finished range, called in this order: enable the
     // Start button, disable the Stop button, have the main frame recount the
-    // running searches. They may be carried out later on the window's
-    // thread, provided this order is kept.
+    // running searches. Each may be carried out on the window's thread, but
+    // must have taken effect before the call returns: the done signal follows
+    // at once, and a Stop pressed in between would otherwise wait for a done
+    // signal that has already come and gone.
     virtual void EnableStart() = 0;
     virtual void DisableStop() = 0;
     virtual void RecountSearches() = 0;

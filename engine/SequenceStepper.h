@@ -8,7 +8,7 @@
 // The one stepping routine of the program. It walks a sequence on a
 // CWideNumber and keeps two flags beside the value so that zero upper limbs
 // cost nothing: while both are clear every step works on m_Low alone.
-// Invariant: a clear flag means its limb is 0 (a set flag may cover a 0).
+// Invariant: each flag tells whether its limb is non-zero.
 // The values are exactly those of the plain TripleAddOne and Halve.
 class CSequenceStepper
 {
@@ -38,46 +38,41 @@ public:
     }
 
 private:
+    // While both flags are clear the value is below 10^18 and the step
+    // works on m_Low alone; otherwise it is the full step on all limbs.
     constexpr void TripleAddOne()
     {
+        if (m_bMidLimb || m_bHighLimb)
+        {
+            m_Value.TripleAddOne();
+            UpdateFlags();
+            return;
+        }
         m_Value.m_Low = 3 * m_Value.m_Low + 1;
-        if (m_bMidLimb)
-            m_Value.m_Mid *= 3;
-        if (m_bHighLimb)
-            m_Value.m_High *= 3;
         if (m_Value.m_Low >= WIDE_BASE)
         {
-            m_Value.m_Mid += m_Value.m_Low / WIDE_BASE;
+            m_Value.m_Mid = m_Value.m_Low / WIDE_BASE;
             m_Value.m_Low %= WIDE_BASE;
             m_bMidLimb = true;
-        }
-        if (m_bMidLimb && m_Value.m_Mid >= WIDE_BASE)
-        {
-            m_Value.m_High += m_Value.m_Mid / WIDE_BASE;
-            m_Value.m_Mid %= WIDE_BASE;
-            m_bHighLimb = true;
         }
     }
 
     constexpr void Halve()
     {
-        if (!m_bMidLimb && !m_bHighLimb)
+        if (m_bMidLimb || m_bHighLimb)
         {
-            m_Value.m_Low /= 2;
+            m_Value.Halve();
+            UpdateFlags();
             return;
         }
-        const bool bHighOdd = m_bHighLimb && (m_Value.m_High & 1) != 0;
-        const bool bMidOdd = (m_Value.m_Mid & 1) != 0;
-        if (m_bHighLimb)
-            m_Value.m_High /= 2;
-        m_Value.m_Mid /= 2;
         m_Value.m_Low /= 2;
-        if (bHighOdd)
-            m_Value.m_Mid += WIDE_HALF_BASE;
-        if (bMidOdd)
-            m_Value.m_Low += WIDE_HALF_BASE;
-        m_bHighLimb = m_bHighLimb && m_Value.m_High != 0;
+    }
+
+    // A carry into a limb sets its flag; a limb halved to 0 clears it.
+    constexpr void UpdateFlags()
+    {
         m_bMidLimb = m_Value.m_Mid != 0;
+        m_bHighLimb = m_Value.m_High != 0;
     }
 
     CWideNumber m_Value;

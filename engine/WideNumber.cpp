@@ -4,36 +4,6 @@
 #include <cstdio>
 #include <cstring>
 
-void CWideNumber::TripleAddOne()
-{
-    m_Low = 3 * m_Low + 1;
-    m_Mid = 3 * m_Mid;
-    m_High = 3 * m_High;
-    if (m_Low >= WIDE_BASE)
-    {
-        m_Mid += m_Low / WIDE_BASE;
-        m_Low %= WIDE_BASE;
-    }
-    if (m_Mid >= WIDE_BASE)
-    {
-        m_High += m_Mid / WIDE_BASE;
-        m_Mid %= WIDE_BASE;
-    }
-}
-
-void CWideNumber::Halve()
-{
-    const bool bHighOdd = (m_High & 1) != 0;
-    const bool bMidOdd = (m_Mid & 1) != 0;
-    m_High /= 2;
-    m_Mid /= 2;
-    m_Low /= 2;
-    if (bHighOdd)
-        m_Mid += WIDE_HALF_BASE;
-    if (bMidOdd)
-        m_Low += WIDE_HALF_BASE;
-}
-
 void CWideNumber::ToText(char (&szBuffer)[NUMBER_TEXT_SIZE]) const
 {
     if (m_High > 0)

@@ -33,10 +33,37 @@ public:
     constexpr bool IsOne() const { return m_Low == 1 && m_Mid == 0 && m_High == 0; }
 
     // value = 3 * value + 1; a carry may ripple from the low to the high limb.
-    void TripleAddOne();
+    constexpr void TripleAddOne()
+    {
+        m_Low = 3 * m_Low + 1;
+        m_Mid = 3 * m_Mid;
+        m_High = 3 * m_High;
+        if (m_Low >= WIDE_BASE)
+        {
+            m_Mid += m_Low / WIDE_BASE;
+            m_Low %= WIDE_BASE;
+        }
+        if (m_Mid >= WIDE_BASE)
+        {
+            m_High += m_Mid / WIDE_BASE;
+            m_Mid %= WIDE_BASE;
+        }
+    }
 
-    // value = value / 2, for an even value.
-    void Halve();
+    // value = value / 2, for an even value. An odd upper limb hands half a
+    // base down to the limb below it.
+    constexpr void Halve()
+    {
+        const bool bHighOdd = (m_High & 1) != 0;
+        const bool bMidOdd = (m_Mid & 1) != 0;
+        m_High /= 2;
+        m_Mid /= 2;
+        m_Low /= 2;
+        if (bHighOdd)
+            m_Mid += WIDE_HALF_BASE;
+        if (bMidOdd)
+            m_Low += WIDE_HALF_BASE;
+    }
 
     // Negative, zero or positive as a < b, a == b, a > b (limbs signed).
     static constexpr int Compare(const CWideNumber& a, const CWideNumber& b)

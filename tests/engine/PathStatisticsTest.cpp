@@ -182,6 +182,15 @@ TEST_F(PathStatisticsTest, RecordsOfSmallRanges)
     }
 }
 
+TEST_F(PathStatisticsTest, SingleNumberRangeHasOneEntry)
+{
+    ASSERT_EQ(m_pStats->Compute(1, 1, nullptr), ERangeResult::Ok);
+    ASSERT_EQ(m_pStats->EntryCount(), 1);
+    EXPECT_EQ(m_pStats->StartAt(0), 1);
+    EXPECT_EQ(m_pStats->LengthAt(0), 0);
+    EXPECT_EQ(m_pStats->MaximumAt(0), CWideNumber::FromInt64(1));
+}
+
 TEST_F(PathStatisticsTest, FirstAboveLastGivesAnEmptyComputedRange)
 {
     const struct

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -66,14 +68,19 @@ private:
     }
 };
 
-// Polls, so that a broken worker fails the test instead of hanging it.
+// Polls, so that a broken worker fails the run instead of hanging it. A worker
+// that is still running uses the fixture, so a time-out ends the run at once
+// rather than letting the fixture go while the worker still reads it.
 bool WaitFor(CAutoResetEvent& event, std::chrono::milliseconds limit = std::chrono::seconds(10))
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!event.TryWait())
     {
         if (std::chrono::steady_clock::now() > deadline)
-            return false;
+        {
+            std::fprintf(stderr, "the worker did not signal done in time\n");
+            std::abort();
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
@@ -175,15 +182,16 @@ TEST(RecordSearchProgressStep, IsAHundredthOfTheRangeAtMostAThousand)
 
 TEST_F(RecordSearchTest, ProgressIsPostedEveryStepNumbers)
 {
+    // A first below 1 starts at 1; the step follows the numbers tested.
     const struct
     {
-        int64_t nLast, nEvery, nReports;
-    } cases[] = {{51, 1, 50}, {5001, 50, 100}, {1000000, 1000, 999}};
+        int64_t nFirst, nLast, nEvery, nReports;
+    } cases[] = {{1, 51, 1, 50}, {1, 5001, 50, 100}, {1, 1000000, 1000, 999}, {-1000000000, 51, 1, 50}};
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(c.nLast);
+        SCOPED_TRACE(std::to_string(c.nFirst) + ".." + std::to_string(c.nLast));
         m_Window.m_Log.clear();
-        Run(1, c.nLast);
+        Run(c.nFirst, c.nLast);
         const std::vector<int64_t> numbers = m_Window.ProgressNumbers();
         ASSERT_EQ(static_cast<int64_t>(numbers.size()), c.nReports);
         for (std::size_t i = 0; i < numbers.size(); ++i)
