@@ -24,9 +24,9 @@ CPathGraphPage::CPathGraphPage()
 bool CPathGraphPage::OnInitDialog()
 {
     m_nTopOffset = TOP_OFFSET;
-    connect(GetDlgItemAs<QRadioButton>(IDC_LENGTH_EDIT), &QRadioButton::clicked, this,
+    connect(GetDlgItemAs<QRadioButton>(IDC_LENGTH_MODE), &QRadioButton::clicked, this,
             &CPathGraphPage::OnLengthMode);
-    connect(GetDlgItemAs<QRadioButton>(IDC_MAXIMUM_EDIT), &QRadioButton::clicked, this,
+    connect(GetDlgItemAs<QRadioButton>(IDC_MAXIMUM_MODE), &QRadioButton::clicked, this,
             &CPathGraphPage::OnMaximumMode);
     return true;
 }

@@ -84,8 +84,8 @@ constexpr std::array PATH_DATA_CONTROLS{
 
 // 142: multiple sequences graph page
 constexpr std::array PATH_GRAPH_CONTROLS{
-    SControlTemplate{IDC_LENGTH_EDIT, K::RadioButton, "&Sequences Length", 4, 2, 72, 10, CTL_TABSTOP},
-    SControlTemplate{IDC_MAXIMUM_EDIT, K::RadioButton, "&Sequences Maximum", 93, 2, 81, 10, CTL_TABSTOP},
+    SControlTemplate{IDC_LENGTH_MODE, K::RadioButton, "&Sequences Length", 4, 2, 72, 10, CTL_TABSTOP},
+    SControlTemplate{IDC_MAXIMUM_MODE, K::RadioButton, "&Sequences Maximum", 93, 2, 81, 10, CTL_TABSTOP},
 };
 
 // 144: the record search form

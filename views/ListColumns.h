@@ -5,6 +5,7 @@ class QTreeView;
 
 // Every column nWidth pixels wide.
 void SetColumnWidths(QTreeView& list, int nWidth);
-// Every column as wide as the wider of its title and its widest text,
-// measured over every row.
+// Every column as wide as the wider of its title and its widest text. A
+// list over a CTextListModel that knows its widest rows measures only those;
+// any other list measures every row.
 void SizeColumnsToHeaderAndContents(QTreeView& list);

@@ -5,6 +5,7 @@
 #include "platform/WaitCursor.h"
 #include "res/resource.h"
 #include "views/GroupedNumber.h"
+#include "views/ListColumns.h"
 #include "views/PathListModel.h"
 #include "views/RangeDialog.h"
 #include "views/TessalinePathView.h"
@@ -104,7 +105,7 @@ CPathListModel* CPathDataPage::ListModel() const
 void CPathDataPage::OnCompute()
 {
     const CPathStatistics& statistics = m_pView->m_Statistics;
-    CRangeDialog dialog(window());
+    CRangeDialog dialog(this);
     dialog.m_nMaxRange = static_cast<int>(PATHS_MAX_RANGE);
     dialog.m_strFirst = QString::number(statistics.First());
     dialog.m_strLast = QString::number(statistics.Last());
@@ -118,7 +119,7 @@ void CPathDataPage::OnCompute()
     }
     if (eResult == ERangeResult::FirstBelowOne)
         AfxMessageBox(QStringLiteral("The first number must be 1 or more."), EMessageIcon::Exclamation, this);
-    else if (eResult == ERangeResult::RangeTooWide)
+    else if (eResult == ERangeResult::RangeTooWide)  // the dialog refuses these first
         AfxMessageBox(CRangeDialog::RangeMessage(dialog.m_nMaxRange), EMessageIcon::Exclamation, this);
     else
         SetListMode(CPathListModel::RAW_DATA);
@@ -148,7 +149,7 @@ void CPathDataPage::FillPage()
     } else {
         EmptyPage();
     }
-    FitColumns();
+    SizeColumnsToHeaderAndContents(*m_List);
 }
 
 void CPathDataPage::FillFields()
@@ -182,21 +183,6 @@ void CPathDataPage::FillList()
             progress.SetProgressPos(statistics.EntryCount() - 1);
             break;
         }
-    }
-}
-
-// Each column as wide as the wider of its title and its widest cell; every
-// cell is a number, so the widest is the cell of the largest value.
-void CPathDataPage::FitColumns()
-{
-    const CPathListModel* pModel = ListModel();
-    QHeaderView* pHeader = m_List->header();
-    for (int nColumn = 0; nColumn < pModel->columnCount(); ++nColumn) {
-        int nWidth = pHeader->sectionSizeHint(nColumn);
-        const int nRow = pModel->WidestRow(nColumn);
-        if (nRow >= 0)
-            nWidth = std::max(nWidth, m_List->sizeHintForIndex(pModel->index(nRow, nColumn)).width());
-        pHeader->resizeSection(nColumn, nWidth);
     }
 }
 

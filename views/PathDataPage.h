@@ -44,8 +44,6 @@ private:
     void FillFields();
     void FillList();
     void EmptyPage();
-    void FitColumns();
-    void ReportRefusal(int nResult);
 
     CPathListModel* m_pModels[3] = {};  // one per list mode
 };

@@ -37,7 +37,7 @@ public:
     // A row whose text in nColumn is the longest of the column (every cell
     // is a non-negative number, so that is the row of the largest value);
     // -1 without rows.
-    int WidestRow(int nColumn) const;
+    int WidestRow(int nColumn) const override;
 
     // Puts the row shown at order[k] at position k, for every k; selections
     // and the current row follow their rows.

@@ -15,9 +15,10 @@ bool CRangeDialog::ExceedsRange(int64_t nFirst, int64_t nLast, int nMaxRange)
 {
     if (nMaxRange == 0)
         return false;
-    // The difference of two 64-bit values needs more than 64 bits.
-    const __int128 difference = static_cast<__int128>(nLast) - nFirst;
-    return difference > nMaxRange;
+    // The difference of two 64-bit values can overflow 64 signed bits; when
+    // last is above first it always fits 64 unsigned bits.
+    return nLast > nFirst
+        && static_cast<uint64_t>(nLast) - static_cast<uint64_t>(nFirst) > static_cast<uint64_t>(nMaxRange);
 }
 
 QString CRangeDialog::RangeMessage(int nMaxRange)

@@ -29,8 +29,6 @@ protected:
 private:
     void FillFields();
     void ShowMaximumRow();
-    // Height of control nId, keeping its left, top and width: the page's
-    // height less its top and nBottomGap.
 
     CSequenceListModel* m_pModel = nullptr;
 };

@@ -19,6 +19,10 @@ public:
     QVariant data(const QModelIndex& index, int nRole = Qt::DisplayRole) const override;
     QVariant headerData(int nSection, Qt::Orientation eOrientation, int nRole = Qt::DisplayRole) const override;
 
+    // The row whose text is the widest of column nColumn, -1 when the model
+    // cannot tell cheaply (then every row is measured).
+    virtual int WidestRow(int) const { return -1; }
+
 protected:
     virtual QString CellText(int nRow, int nColumn) const = 0;
 

@@ -282,3 +282,53 @@ TEST(PathDataPage, listAndResultsGroupFollowThePageHeight)
     EXPECT_EQ(page.height() - pList->y() - 20, pList->height());
     EXPECT_EQ(page.height() - pGroup->y() - 10, pGroup->height());
 }
+
+// The bar is shown for every position Compute reports and for the fill (the
+// raw list fills at once, so its bar goes straight to the end), scaled to
+// Last - First, and hidden once the list is filled.
+TEST(PathDataPage, progressBarShowsWhileComputingAndFillingThenHides)
+{
+    CPathWindow window;
+    QProgressBar* pBar = window.DataPage().m_Progress;
+    struct SStep {
+        bool bVisible;
+        int nMaximum;
+        int nValue;
+    };
+    std::vector<SStep> steps;
+    QObject::connect(pBar, &QProgressBar::valueChanged,
+                     [&](int nValue) { steps.push_back({pBar->isVisible(), pBar->maximum(), nValue}); });
+    window.Compute("1", "10");
+    int nMiddleSeen = 0;
+    int nEndSeen = 0;
+    for (const SStep& step : steps) {
+        if (step.nValue < 1)
+            continue;
+        EXPECT_TRUE(step.bVisible) << step.nValue;
+        EXPECT_EQ(9, step.nMaximum);
+        nMiddleSeen += step.nValue == 5;
+        nEndSeen += step.nValue == 9;
+    }
+    EXPECT_EQ(1, nMiddleSeen) << "computing reports every start number";
+    EXPECT_EQ(2, nEndSeen) << "the end of computing, then of filling";
+    EXPECT_FALSE(pBar->isVisible());
+}
+
+// Grouped maxima of seven and more digits sort after the shorter ones, so the
+// whole column comes out in numeric order.
+TEST(PathDataPage, maxValueColumnSortsNumericallyAcrossGroupedTexts)
+{
+    CPathWindow window;
+    window.Compute("1", "10000");
+    SortAscending(window, 2);
+    const QStringList maxima = window.Column(2);
+    ASSERT_EQ(10000, maxima.size());
+    EXPECT_EQ(QString("1"), maxima.front());
+    EXPECT_EQ(QString("27.114424"), maxima.back());
+    qint64 nPrevious = 0;
+    for (const QString& text : maxima) {
+        const qint64 nValue = QString(text).remove('.').toLongLong();
+        ASSERT_LE(nPrevious, nValue) << text.toStdString();
+        nPrevious = nValue;
+    }
+}

@@ -81,7 +81,7 @@ TEST(PathGraphPage, beforeComputeThePageIsEmptyInBothModes)
 {
     CMessageCollector messages;
     CGraphWindow window;
-    for (int nRadio : {IDC_LENGTH_EDIT, IDC_MAXIMUM_EDIT}) {
+    for (int nRadio : {IDC_LENGTH_MODE, IDC_MAXIMUM_MODE}) {
         window.ShowGraph(nRadio);
         EXPECT_TRUE(window.Paint().log.empty());
         EXPECT_TRUE(messages.Take().isEmpty());
@@ -93,8 +93,8 @@ TEST(PathGraphPage, radioButtonsStartUncheckedAndChartLengths)
     CGraphWindow window;
     window.Compute("1", "10");
     window.ShowGraph();
-    EXPECT_FALSE(window.Graph().GetDlgItemAs<QRadioButton>(IDC_LENGTH_EDIT)->isChecked());
-    EXPECT_FALSE(window.Graph().GetDlgItemAs<QRadioButton>(IDC_MAXIMUM_EDIT)->isChecked());
+    EXPECT_FALSE(window.Graph().GetDlgItemAs<QRadioButton>(IDC_LENGTH_MODE)->isChecked());
+    EXPECT_FALSE(window.Graph().GetDlgItemAs<QRadioButton>(IDC_MAXIMUM_MODE)->isChecked());
     EXPECT_EQ(30, window.Graph().m_nTopOffset);
     EXPECT_TRUE(window.Paint().texts.contains("Paths Length: 1 to 10 "));
 }
@@ -140,15 +140,15 @@ TEST_P(PathGraphMode, oneToTenScalesAndLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PathGraphMode, ::testing::Values(
-    SModeCase{IDC_LENGTH_EDIT, 20, "Paths Length: 1 to 10 ", {1, 7, 2, 5, 8, 16, 3, 19, 6}},
-    SModeCase{IDC_MAXIMUM_EDIT, 100, "Paths Maximum: 1 to 10 ", {2, 16, 4, 16, 16, 52, 8, 52, 16}}));
+    SModeCase{IDC_LENGTH_MODE, 20, "Paths Length: 1 to 10 ", {1, 7, 2, 5, 8, 16, 3, 19, 6}},
+    SModeCase{IDC_MAXIMUM_MODE, 100, "Paths Maximum: 1 to 10 ", {2, 16, 4, 16, 16, 52, 8, 52, 16}}));
 
 TEST(PathGraphPage, maximumModeShowsTheBorderColourOnlyWhenAsked)
 {
     CGraphWindow window;
     window.Compute("1", "10");
     window.Graph().m_bShowBorder = true;
-    for (auto [nRadio, crBorder] : {std::pair{IDC_LENGTH_EDIT, RGB(0, 0, 0)}, std::pair{IDC_MAXIMUM_EDIT, RGB(255, 0, 0)}}) {
+    for (auto [nRadio, crBorder] : {std::pair{IDC_LENGTH_MODE, RGB(0, 0, 0)}, std::pair{IDC_MAXIMUM_MODE, RGB(255, 0, 0)}}) {
         window.ShowGraph(nRadio);
         const SPaint paint = window.Paint();
         const bool bBorder = std::any_of(paint.log.begin(), paint.log.end(), [crBorder](const CDrawRecord& r) {
@@ -162,7 +162,7 @@ TEST(PathGraphPage, radioButtonStripKeepsThePageBackground)
 {
     CGraphWindow window;
     window.Compute("1", "1000");
-    window.ShowGraph(IDC_MAXIMUM_EDIT);
+    window.ShowGraph(IDC_MAXIMUM_MODE);
     const SPaint paint = window.Paint();
     const QColor background = window.Graph().palette().color(QPalette::Window);
     EXPECT_EQ(background, paint.picture.pixelColor(paint.picture.width() - 3, 3));
@@ -181,7 +181,7 @@ TEST(PathGraphPage, rangesWithoutSegmentsStillDrawTheirFrame)
     for (const SCase& c : {SCase{"1", "1", 1, 1}, SCase{"5", "1", 5, 1}}) {
         CGraphWindow window;
         window.Compute(c.pszFirst, c.pszLast);
-        for (int nRadio : {IDC_LENGTH_EDIT, IDC_MAXIMUM_EDIT}) {
+        for (int nRadio : {IDC_LENGTH_MODE, IDC_MAXIMUM_MODE}) {
             window.ShowGraph(nRadio);
             const SPaint paint = window.Paint();
             EXPECT_TRUE(paint.segments.empty()) << c.pszFirst << ".." << c.pszLast;
@@ -199,13 +199,13 @@ TEST(PathGraphPage, valuesTooHighForMaximaAreSaidOnceAndLengthsAreCharted)
     CMessageCollector messages;
     CGraphWindow window;
     window.Compute("999999999999999990", "999999999999999999");
-    window.ShowGraph(IDC_LENGTH_EDIT);
+    window.ShowGraph(IDC_LENGTH_MODE);
     const SPaint lengths = window.Paint();
     EXPECT_FALSE(lengths.segments.empty());
     EXPECT_TRUE(lengths.texts.contains("Paths Length: 999999999999999990 to 999999999999999999 "));
     EXPECT_TRUE(messages.Take(50).isEmpty());
 
-    window.ShowGraph(IDC_MAXIMUM_EDIT);
+    window.ShowGraph(IDC_MAXIMUM_MODE);
     EXPECT_TRUE(window.Paint().log.empty());
     EXPECT_EQ(QStringList({HIGH_VALUES}), messages.Take());
     window.Graph().repaint();
@@ -224,7 +224,7 @@ TEST(PathGraphPage, maximaAboveTheTableGetAScaleThatHoldsThem)
     window.Compute("1000000000000001", "1000000000000100");
     const int64_t nMaximum = window.View().m_Statistics.PlottedMaximum();
     ASSERT_GT(nMaximum, 5000000000000000);
-    window.ShowGraph(IDC_MAXIMUM_EDIT);
+    window.ShowGraph(IDC_MAXIMUM_MODE);
     const SPaint paint = window.Paint();
     CLinearChart& chart = window.Graph().m_Chart;
     EXPECT_GE(chart.m_dYMax, static_cast<double>(nMaximum));
