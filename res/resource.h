@@ -65,8 +65,10 @@ constexpr int IDC_STATIC = -1;
 // Controls
 constexpr int IDC_START_EDIT = 1000;       // start number; single data page start field
 constexpr int IDC_LIST = 1002;
-constexpr int IDC_LENGTH_EDIT = 1003;      // also the "&Sequences Length" radio button
-constexpr int IDC_MAXIMUM_EDIT = 1004;     // also the "&Sequences Maximum" radio button
+constexpr int IDC_LENGTH_EDIT = 1003;
+constexpr int IDC_LENGTH_MODE = 1003;      // "&Sequences Length" radio button of the paths graph
+constexpr int IDC_MAXIMUM_EDIT = 1004;
+constexpr int IDC_MAXIMUM_MODE = 1004;     // "&Sequences Maximum" radio button of the paths graph
 constexpr int IDC_TAB = 1005;
 constexpr int IDC_COMPUTE = 1008;          // "&Compute"; "&Start" in the record search view
 constexpr int IDC_FIRST_EDIT = 1009;
