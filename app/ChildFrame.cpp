@@ -83,9 +83,13 @@ void CChildFrame::BeginUserCommand()
 
 QSize CChildFrame::sizeHint() const
 {
-    if (const QMdiArea* pArea = mdiArea())
-        return pArea->viewport()->size() * 3 / 4;
-    return QMdiSubWindow::sizeHint();
+    const QMdiArea* pArea = mdiArea();
+    if (pArea == nullptr)
+        return QMdiSubWindow::sizeHint();
+    // A hidden area's viewport keeps its first size until the area is shown;
+    // the area's own contents (it has no scroll bars) are laid out already.
+    const QSize area = pArea->isVisible() ? pArea->viewport()->size() : pArea->contentsRect().size();
+    return area * 3 / 4;
 }
 
 void CChildFrame::OnSysCommand(int nId)

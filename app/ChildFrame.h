@@ -32,8 +32,8 @@ public:
     // until the event loop's next turn.
     void BeginUserCommand();
 
-    // Three quarters of the MDI area: the size new, cascaded and tiled
-    // frames start from.
+    // Three quarters of the MDI area, also while the main frame is still
+    // hidden: the size new, cascaded and tiled frames start from.
     QSize sizeHint() const override;
 
 protected:

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -159,6 +160,10 @@ void CMainFrame::UpdateIndicators()
 CChildFrame* CMainFrame::CreateChildFrame(const SDocTemplate& docTemplate,
                                           std::shared_ptr<CTessalineDoc> pDocument)
 {
+    // At start-up the first window opens before the frame is shown: lay the
+    // frame out so the area has its real size.
+    if (!isVisible())
+        layout()->activate();
     auto* pFrame = new CChildFrame(docTemplate, std::move(pDocument));
     CFormView* pView = docTemplate.pfnCreateView(pFrame);
     pFrame->setWidget(pView);

@@ -46,6 +46,22 @@ INSTANTIATE_TEST_SUITE_P(Settings, CStartTest,
                                            SStartCase{"Unreadable", QStringLiteral("yes"), false}),
                          [](const auto& info) { return std::string(info.param.pszName); });
 
+// A new window gets three quarters of the area, also the first one, which
+// opens before the main frame is shown.
+TEST_F(CShellTest, WindowsOpenAtThreeQuartersOfTheArea)
+{
+    Start();
+    for (int nWindow = 0; nWindow < 2; ++nWindow) {
+        SCOPED_TRACE(nWindow == 0 ? "first window" : "window from the File menu");
+        ASSERT_FALSE(Active()->isMaximized());
+        const QRect area = Frame()->GetMdiArea()->viewport()->rect();
+        EXPECT_TRUE(area.contains(Active()->geometry()));
+        EXPECT_NEAR(Active()->width(), area.width() * 3 / 4, 1);
+        EXPECT_NEAR(Active()->height(), area.height() * 3 / 4, 1);
+        Frame()->SendCommand(ID_VIEW_MULTIPLE);
+    }
+}
+
 TEST_F(CShellTest, ToggledOptionIsWrittenAtExitAndUsedAtNextStart)
 {
     Start();

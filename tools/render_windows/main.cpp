@@ -84,6 +84,7 @@ int main(int argc, char** argv)
     if (!app.InitInstance({}))
         return 1;
     CMainFrame* pFrame = app.GetMainFrame();
+    Save(pFrame, outDir, QStringLiteral("main_frame_start"));
     pFrame->setGeometry(40, 40, 1100, 760);
     pFrame->SendCommand(ID_VIEW_MULTIPLE);
     pFrame->SendCommand(ID_VIEW_MAXIMA);
