@@ -1,5 +1,7 @@
 #include "app/TessalineDoc.h"
 
+#include "app/MainFrame.h"
+#include "app/TessalineApp.h"
 #include "platform/MessageBox.h"
 #include "res/resource.h"
 
@@ -8,13 +10,17 @@
 
 namespace {
 
-QString AskSaveFileName(QWidget* pParent)
+// The file to save to, offering defaultPath (if any) first; empty when the
+// user cancels.
+QString AskSaveFileName(QWidget* pParent, const QString& defaultPath)
 {
     QFileDialog dialog(pParent, QStringLiteral("Save As"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QStringLiteral("All Files (*)"));
+    if (!defaultPath.isEmpty())
+        dialog.selectFile(defaultPath);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().first();
@@ -42,11 +48,11 @@ bool CTessalineDoc::OnSaveDocument(const QString& pathName)
     return true;
 }
 
+// The document holds nothing, so saving writes an empty file: always ask,
+// never empty the file the document was opened from behind the user's back.
 bool CTessalineDoc::DoFileSave(QWidget* pParent)
 {
-    QString pathName = m_strPathName;
-    if (pathName.isEmpty())
-        pathName = AskSaveFileName(pParent);
+    const QString pathName = AskSaveFileName(pParent, m_strPathName);
     return !pathName.isEmpty() && OnSaveDocument(pathName);
 }
 
@@ -54,7 +60,9 @@ bool CTessalineDoc::OnCmdMsg(int nId, SCmdUI* pUpdate)
 {
     if (nId != ID_FILE_SAVE)
         return false;
-    if (pUpdate == nullptr)
-        DoFileSave(nullptr);
+    if (pUpdate == nullptr) {
+        const CTessalineApp* pApp = CTessalineApp::Get();
+        DoFileSave(pApp != nullptr ? pApp->GetMainFrame() : nullptr);
+    }
     return true;
 }

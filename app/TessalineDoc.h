@@ -18,7 +18,8 @@ public:
     bool IsModified() const { return false; }
     const QString& GetPathName() const { return m_strPathName; }
 
-    // Save: asks for a file name the first time, then writes the (empty) file.
+    // Save: asks for a file name, offering the document's own path, then
+    // writes the (empty) file.
     bool DoFileSave(QWidget* pParent);
 
     bool OnCmdMsg(int nId, SCmdUI* pUpdate) override;

@@ -286,26 +286,42 @@ TEST_F(CShellTest, NewCommandOffersTheThreeTypes)
     EXPECT_EQ(Active()->GetDocTemplate().nResourceId, IDR_MAXIMA_TYPE);
 }
 
-void AnswerFileDialog(const QString& path)
+// What a file dialog offered when it came up.
+struct SOfferedFile {
+    QString path;
+    const QWidget* pParent = nullptr;
+};
+
+// Answers the next file dialog with path, or cancels it when path is empty.
+void AnswerFileDialog(const QString& path, SOfferedFile* pOffered = nullptr)
 {
-    AnswerNextModal([path](QWidget* pModal) {
+    AnswerNextModal([path, pOffered](QWidget* pModal) {
         auto* pDialog = qobject_cast<QFileDialog*>(pModal);
         ASSERT_NE(pDialog, nullptr);
+        if (pOffered != nullptr)
+            *pOffered = SOfferedFile{pDialog->selectedFiles().value(0), pDialog->parentWidget()};
+        if (path.isEmpty()) {
+            pDialog->reject();
+            return;
+        }
         pDialog->selectFile(path);
         static_cast<QDialog*>(pDialog)->accept();   // QFileDialog's own accept checks the name
     });
 }
 
-TEST_F(CShellTest, SaveWritesAnEmptyFileAndOpenReadsNothing)
+TEST_F(CShellTest, SaveAlwaysAsksOfferingTheDocumentsFileAndWritesAnEmptyFile)
 {
     QTemporaryDir dir;
     Start();
     const QString target = dir.filePath(QStringLiteral("saved.tss"));
-    AnswerFileDialog(target);
+    SOfferedFile offered;
+    AnswerFileDialog(target, &offered);
     Frame()->SendCommand(ID_FILE_SAVE);
+    EXPECT_EQ(offered.pParent, Frame());
     ASSERT_TRUE(QFile::exists(target));
     EXPECT_EQ(QFileInfo(target).size(), 0);
 
+    // A file opened as a document is read by nobody and emptied by nobody.
     const QString source = dir.filePath(QStringLiteral("source.txt"));
     QFile file(source);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -315,8 +331,17 @@ TEST_F(CShellTest, SaveWritesAnEmptyFileAndOpenReadsNothing)
     Frame()->SendCommand(ID_FILE_OPEN);
     EXPECT_EQ(CountOfType(IDR_SINGLE_TYPE), 2);
 
-    Frame()->SendCommand(ID_FILE_SAVE);       // has its file now: saved without asking
-    EXPECT_EQ(QFileInfo(source).size(), 0);
+    AnswerFileDialog(QString(), &offered);
+    Frame()->SendCommand(ID_FILE_SAVE);
+    EXPECT_EQ(offered.path, source);
+    EXPECT_EQ(QFileInfo(source).size(), 5);
+
+    const QString copy = dir.filePath(QStringLiteral("copy.tss"));
+    AnswerFileDialog(copy, &offered);
+    Frame()->SendCommand(ID_FILE_SAVE);
+    EXPECT_EQ(offered.path, source);
+    EXPECT_EQ(QFileInfo(copy).size(), 0);
+    EXPECT_EQ(QFileInfo(source).size(), 5);
 }
 
 } // namespace
