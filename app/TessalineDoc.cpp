@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace {
 
@@ -28,10 +29,12 @@ QString AskSaveFileName(QWidget* pParent, const QString& defaultPath)
 
 } // namespace
 
+// Nothing is read, so the file is not opened either: opening a pipe for
+// reading would wait for a writer.
 bool CTessalineDoc::OnOpenDocument(const QString& pathName)
 {
-    QFile file(pathName);
-    if (!file.open(QIODevice::ReadOnly))
+    const QFileInfo info(pathName);
+    if (!info.exists() || !info.isFile() || !info.isReadable())
         return false;
     m_strPathName = pathName;
     return true;

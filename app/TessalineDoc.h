@@ -13,7 +13,7 @@ public:
     CTessalineDoc() = default;
 
     bool OnNewDocument() { return true; }
-    // Opens the file only to check that it can be read; nothing is read.
+    // Checks that the path is a readable file; nothing is read.
     bool OnOpenDocument(const QString& pathName);
     bool IsModified() const { return false; }
     const QString& GetPathName() const { return m_strPathName; }

@@ -1,5 +1,6 @@
 // Start-up, the start-maximized option and the main frame's saved placement.
 #include "ShellFixture.h"
+#include "common/ModalHelper.h"
 
 #include "platform/WindowPlacement.h"
 #include "res/resource.h"
@@ -7,6 +8,10 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QTemporaryDir>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -113,6 +118,53 @@ TEST_F(CShellTest, FileArgumentOpensASingleSequenceWindow)
     ASSERT_EQ(Frame()->GetChildFrames().size(), 1);
     EXPECT_EQ(Active()->GetDocTemplate().nResourceId, IDR_SINGLE_TYPE);
 }
+
+// A path that is not a readable file, made in dir; empty where it cannot be
+// made.
+using FMakePath = QString (*)(const QTemporaryDir& dir);
+
+struct SBadFileCase {
+    const char* pszName;
+    FMakePath pfnMake;
+};
+
+void PrintTo(const SBadFileCase& c, std::ostream* os)
+{
+    *os << c.pszName;
+}
+
+class CBadFileArgumentTest : public CShellTest, public ::testing::WithParamInterface<SBadFileCase> {};
+
+// Start-up ends after the message; a pipe must not make it wait for a writer.
+TEST_P(CBadFileArgumentTest, EndsStartUpWithAMessage)
+{
+    QTemporaryDir dir;
+    const QString path = GetParam().pfnMake(dir);
+    if (path.isEmpty())
+        GTEST_SKIP() << "cannot be made here";
+    QString text;
+    AcceptNextMessageBox(&text);
+    m_pApp = std::make_unique<CTessalineApp>();
+    EXPECT_FALSE(m_pApp->InitInstance({path}));
+    EXPECT_EQ(text, QStringLiteral("Failed to open document."));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, CBadFileArgumentTest,
+    ::testing::Values(
+        SBadFileCase{"Missing", [](const QTemporaryDir& dir) { return dir.filePath(QStringLiteral("missing.txt")); }},
+        SBadFileCase{"Directory", [](const QTemporaryDir& dir) { return dir.path(); }},
+        SBadFileCase{"Pipe",
+                     [](const QTemporaryDir& dir) {
+#ifdef Q_OS_UNIX
+                         const QString path = dir.filePath(QStringLiteral("pipe"));
+                         return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
+#else
+                         Q_UNUSED(dir);
+                         return QString();
+#endif
+                     }}),
+    [](const auto& info) { return std::string(info.param.pszName); });
 
 QString SavedPosition()
 {
