@@ -162,6 +162,9 @@ void DoUserAction(CChildFrame* pFrame, EUserAction eAction)
 {
     if (eAction == EUserAction::MaximizeButton) {
         const QPoint point = MaximizeButtonPoint(pFrame);
+        // Qt drops a move to where the cursor already is, and the title bar
+        // only acts on a button it has seen the cursor enter.
+        QTest::mouseMove(pFrame, pFrame->rect().center());
         QTest::mouseMove(pFrame, point);
         QTest::mousePress(pFrame, Qt::LeftButton, Qt::NoModifier, point);
         QTest::mouseRelease(pFrame, Qt::LeftButton, Qt::NoModifier, point);
