@@ -39,7 +39,9 @@ bool ParsePlacement(const QString& text, SWindowPlacement& wp)
 SWindowPlacement GetWindowPlacement(const QWidget* pWnd)
 {
     SWindowPlacement wp;
-    wp.nFlags = pWnd->isMaximized() ? WPF_RESTORETOMAXIMIZED : 0;
+    // Qt keeps the maximized state under the minimized one; a minimized
+    // window is not maximized at this moment, so it saves 0.
+    wp.nFlags = pWnd->isMaximized() && !pWnd->isMinimized() ? WPF_RESTORETOMAXIMIZED : 0;
     wp.nShowCmd = unsigned(CurrentShowState(pWnd));
     const QRect normal = pWnd->normalGeometry().isValid() ? pWnd->normalGeometry() : pWnd->geometry();
     wp.nLeft = normal.left();

@@ -26,7 +26,8 @@ QString FormatPlacement(const SWindowPlacement& wp);
 // True only for exactly ten comma-separated integers.
 bool ParsePlacement(const QString& text, SWindowPlacement& wp);
 
-// The placement of a top-level window now: flags 2 when it is maximized, its
+// The placement of a top-level window now: flags 2 when it is maximized (not
+// when it is minimized, whatever it would be restored to), its
 // show state, and its normal (restored) rectangle without the decorations.
 SWindowPlacement GetWindowPlacement(const QWidget* pWnd);
 // Gives the window the placement's normal rectangle; showing is left to the

@@ -9,6 +9,8 @@
 #include <QMdiArea>
 #include <QTemporaryDir>
 
+#include <vector>
+
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
@@ -171,13 +173,37 @@ QString SavedPosition()
     return ProgramSettings().value(QStringLiteral("Window/Position")).toString();
 }
 
-TEST_F(CShellTest, NormalFrameSavesItsRectangle)
+struct SSaveCase {
+    const char* pszName;
+    std::vector<int> showStates;     // applied in turn after placing the frame
+    const char* pszSaved;
+};
+
+void PrintTo(const SSaveCase& c, std::ostream* os)
+{
+    *os << c.pszName;
+}
+
+class CSavePlacementTest : public CShellTest, public ::testing::WithParamInterface<SSaveCase> {};
+
+TEST_P(CSavePlacementTest, SavesFlagsShowStateAndNormalRectangle)
 {
     Start();
     Frame()->setGeometry(22, 22, 800, 600);
+    for (int nCmdShow : GetParam().showStates)
+        ShowWindow(Frame(), nCmdShow);
     Exit();
-    EXPECT_EQ(SavedPosition(), QStringLiteral("0,1,-1,-1,-1,-1,22,22,822,622"));
+    EXPECT_EQ(SavedPosition(), QString::fromUtf8(GetParam().pszSaved));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    States, CSavePlacementTest,
+    ::testing::Values(SSaveCase{"Normal", {}, "0,1,-1,-1,-1,-1,22,22,822,622"},
+                      SSaveCase{"Maximized", {SW_SHOWMAXIMIZED}, "2,3,-1,-1,-1,-1,22,22,822,622"},
+                      SSaveCase{"Minimized", {SW_SHOWMINIMIZED}, "0,2,-1,-1,-1,-1,22,22,822,622"},
+                      SSaveCase{"MinimizedFromMaximized", {SW_SHOWMAXIMIZED, SW_SHOWMINIMIZED},
+                                "0,2,-1,-1,-1,-1,22,22,822,622"}),
+    [](const auto& info) { return std::string(info.param.pszName); });
 
 TEST_F(CShellTest, MaximizedFrameRoundTripsWithItsNormalRectangle)
 {
