@@ -1,5 +1,7 @@
 #include "platform/MainFrameLink.h"
 
+#include "platform/UiThreadCall.h"
+
 #include <atomic>
 
 namespace {
@@ -14,4 +16,12 @@ CMainFrameLink* AfxGetMainFrameLink()
 void AfxSetMainFrameLink(CMainFrameLink* pFrame)
 {
     g_pMainFrame.store(pFrame);
+}
+
+void UpdateMainFrameCloseItem(bool bRecount)
+{
+    RunOnUiThread([bRecount]() {
+        if (CMainFrameLink* pFrame = AfxGetMainFrameLink())
+            pFrame->UpdateCloseItem(bRecount);
+    });
 }

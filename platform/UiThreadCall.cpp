@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <deque>
 #include <future>
 #include <mutex>
@@ -17,12 +20,43 @@ struct SUiRequest {
 std::mutex g_mailboxMutex;
 std::deque<SUiRequest*> g_mailbox;
 
+// Set once the application's event loop has ended or the application is
+// being destroyed: from then on nothing serves the mailbox.
+std::atomic<bool> g_bUiThreadGone{false};
+
+void OnUiThreadGone()
+{
+    g_bUiThreadGone.store(true);
+}
+
+void WatchApplicationEnd()
+{
+    g_bUiThreadGone.store(false);
+    QCoreApplication* pApp = QCoreApplication::instance();
+    QObject::connect(pApp, &QCoreApplication::aboutToQuit, pApp, &OnUiThreadGone);
+    qAddPostRoutine(&OnUiThreadGone);
+}
+
+// Takes the request out of the mailbox if it is still waiting there; false
+// when the user-interface thread has taken it already.
+bool Withdraw(SUiRequest* pRequest)
+{
+    std::lock_guard lock(g_mailboxMutex);
+    const auto it = std::find(g_mailbox.begin(), g_mailbox.end(), pRequest);
+    if (it == g_mailbox.end())
+        return false;
+    g_mailbox.erase(it);
+    return true;
+}
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(WatchApplicationEnd)
 
 bool IsUiThread()
 {
     const QCoreApplication* pApp = QCoreApplication::instance();
-    return pApp == nullptr || QThread::currentThread() == pApp->thread();
+    return pApp != nullptr && QThread::currentThread() == pApp->thread();
 }
 
 void RunOnUiThread(const std::function<void()>& fn)
@@ -31,14 +65,23 @@ void RunOnUiThread(const std::function<void()>& fn)
         fn();
         return;
     }
+    QCoreApplication* pApp = QCoreApplication::instance();
+    if (pApp == nullptr || g_bUiThreadGone.load())
+        return;
     SUiRequest request{fn, {}};
     std::future<void> finished = request.done.get_future();
     {
         std::lock_guard lock(g_mailboxMutex);
         g_mailbox.push_back(&request);
     }
-    QMetaObject::invokeMethod(QCoreApplication::instance(), &ServeUiThreadCalls, Qt::QueuedConnection);
-    finished.wait();
+    QMetaObject::invokeMethod(pApp, &ServeUiThreadCalls, Qt::QueuedConnection);
+    using namespace std::chrono_literals;
+    while (finished.wait_for(10ms) != std::future_status::ready) {
+        // A request already taken is running: it ends on the user-interface
+        // thread, so waiting for it is safe.
+        if (g_bUiThreadGone.load() && Withdraw(&request))
+            return;
+    }
 }
 
 void ServeUiThreadCalls()

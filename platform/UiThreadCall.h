@@ -8,10 +8,13 @@
 #include <functional>
 
 // Runs fn on the user-interface thread and returns when it has run; on the
-// user-interface thread itself (or with no application) it runs at once.
+// user-interface thread itself it runs at once. With no application, or once
+// the application's event loop has ended or the application is going away,
+// nothing would serve the request: fn is not run and the call returns.
 void RunOnUiThread(const std::function<void()>& fn);
 
 // Runs every request waiting in the mailbox; user-interface thread only.
 void ServeUiThreadCalls();
 
+// True on the application's thread; false on any thread without an application.
 bool IsUiThread();

@@ -263,7 +263,7 @@ TEST_F(CRunningSearchTest, RecountFromAWorkerThreadRunsOnTheUiThread)
     std::promise<int> counted;
     std::future<int> result = counted.get_future();
     std::thread worker([this, &counted]() {
-        Frame()->UpdateCloseItem(true);
+        UpdateMainFrameCloseItem(true);
         counted.set_value(Frame()->RecountRunningSearches());
     });
     while (result.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready)
