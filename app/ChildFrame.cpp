@@ -2,33 +2,18 @@
 
 #include "app/DocTemplate.h"
 #include "app/TessalineApp.h"
+#include "app/UserInput.h"
 #include "platform/FormView.h"
 #include "platform/ResourceIcons.h"
 #include "res/resource.h"
 
 #include <QMdiArea>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
 
 namespace {
-
-bool IsInputEvent(QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::NonClientAreaMouseButtonPress:
-    case QEvent::NonClientAreaMouseButtonRelease:
-    case QEvent::NonClientAreaMouseButtonDblClick:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // The system command that a change of window state amounts to, or 0.
 int SysCommandOf(Qt::WindowStates oldState, Qt::WindowStates newState)
@@ -105,13 +90,17 @@ void CChildFrame::OnSysCommand(int nId)
 
 bool CChildFrame::IsUserCommand() const
 {
-    return !m_bProgramChange && (m_nUserInput > 0 || m_bUserCommandPending);
+    return !m_bProgramChange && !m_bDoubleClick && (m_nUserInput > 0 || m_bUserCommandPending);
 }
 
 bool CChildFrame::event(QEvent* pEvent)
 {
-    if (!IsInputEvent(pEvent->type()))
+    const EUserInput eInput = UserInputOf(pEvent->type());
+    if (eInput == EUserInput::None)
         return QMdiSubWindow::event(pEvent);
+    // A double-click on the title bar is a system command of its own, not
+    // maximize or restore, so what it changes is not reported.
+    const QScopedValueRollback doubleClick(m_bDoubleClick, m_bDoubleClick || eInput == EUserInput::DoubleClick);
     ++m_nUserInput;
     const bool bResult = QMdiSubWindow::event(pEvent);
     --m_nUserInput;

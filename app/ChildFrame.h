@@ -39,7 +39,8 @@ public:
 protected:
     // The user's system commands of the frame, reported after Qt has carried
     // them out: 61488 maximize sets the start-maximized flag, 61472 minimize
-    // and 61728 restore clear it. Changes the program makes are not reported.
+    // and 61728 restore clear it. Changes the program makes, and those of a
+    // double-click on the title bar, are not reported.
     virtual void OnSysCommand(int nId);
 
     bool event(QEvent* pEvent) override;
@@ -53,4 +54,5 @@ private:
     int m_nUserInput = 0;              // depth of the frame's own input events
     bool m_bUserCommandPending = false;
     bool m_bProgramChange = false;
+    bool m_bDoubleClick = false;       // within a double-click event
 };

@@ -4,6 +4,7 @@
 #include "app/DocTemplate.h"
 #include "app/TessalineApp.h"
 #include "app/TessalineDoc.h"
+#include "app/UserInput.h"
 #include "platform/FormView.h"
 #include "platform/MenuBuilder.h"
 #include "platform/ProfileSettings.h"
@@ -49,17 +50,6 @@ bool IsLockKeyOn(int nIndicator)
     Q_UNUSED(nIndicator);
     return false;
 #endif
-}
-
-bool IsKeyboardEvent(QEvent::Type type)
-{
-    return type == QEvent::KeyPress || type == QEvent::KeyRelease;
-}
-
-bool IsMouseButtonEvent(QEvent::Type type)
-{
-    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
-           || type == QEvent::MouseButtonDblClick;
 }
 
 } // namespace
@@ -446,10 +436,10 @@ bool CMainFrame::event(QEvent* pEvent)
 
 bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    const QEvent::Type type = pEvent->type();
-    if (IsKeyboardEvent(type) || type == QEvent::ApplicationStateChange) {
+    const EUserInput eInput = UserInputOf(pEvent->type());
+    if (eInput == EUserInput::Key || pEvent->type() == QEvent::ApplicationStateChange) {
         UpdateIndicators();
-    } else if (IsMouseButtonEvent(type)) {
+    } else if (eInput == EUserInput::MouseButton || eInput == EUserInput::DoubleClick) {
         // The buttons a maximized child puts into the menu bar act for it.
         const auto* pWidget = qobject_cast<QWidget*>(pWatched);
         CChildFrame* pActive = GetActiveChildFrame();

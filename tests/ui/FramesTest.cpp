@@ -133,7 +133,8 @@ void PrintTo(EUserAction eAction, std::ostream* os)
     *os << names[static_cast<int>(eAction)];
 }
 
-QPoint MaximizeButtonPoint(CChildFrame* pFrame)
+// The middle of a part of the frame's title bar, as the style lays it out.
+QPoint TitleBarPoint(CChildFrame* pFrame, QStyle::SubControl part)
 {
     QStyleOptionTitleBar option;
     option.initFrom(pFrame);
@@ -142,9 +143,15 @@ QPoint MaximizeButtonPoint(CChildFrame* pFrame)
     option.subControls = QStyle::SC_All;
     option.rect = QRect(0, 0, pFrame->width(),
                         pFrame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, pFrame));
-    return pFrame->style()
-        ->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarMaxButton, pFrame)
-        .center();
+    return pFrame->style()->subControlRect(QStyle::CC_TitleBar, &option, part, pFrame).center();
+}
+
+// The title bar acts only on a part it has seen the cursor enter, and Qt
+// drops a move to where the cursor already is: come in from the middle.
+void HoverOver(CChildFrame* pFrame, QPoint point)
+{
+    QTest::mouseMove(pFrame, pFrame->rect().center());
+    QTest::mouseMove(pFrame, point);
 }
 
 void ChooseFromSystemMenu(CChildFrame* pFrame, const QString& text)
@@ -161,11 +168,8 @@ void ChooseFromSystemMenu(CChildFrame* pFrame, const QString& text)
 void DoUserAction(CChildFrame* pFrame, EUserAction eAction)
 {
     if (eAction == EUserAction::MaximizeButton) {
-        const QPoint point = MaximizeButtonPoint(pFrame);
-        // Qt drops a move to where the cursor already is, and the title bar
-        // only acts on a button it has seen the cursor enter.
-        QTest::mouseMove(pFrame, pFrame->rect().center());
-        QTest::mouseMove(pFrame, point);
+        const QPoint point = TitleBarPoint(pFrame, QStyle::SC_TitleBarMaxButton);
+        HoverOver(pFrame, point);
         QTest::mousePress(pFrame, Qt::LeftButton, Qt::NoModifier, point);
         QTest::mouseRelease(pFrame, Qt::LeftButton, Qt::NoModifier, point);
     } else {
@@ -209,6 +213,20 @@ TEST_F(CShellTest, UserRestoreClearsTheFlagAndProgramChangesLeaveIt)
     DoUserAction(Active(), EUserAction::SystemMenuRestore);
     EXPECT_FALSE(Active()->isMaximized());
     EXPECT_FALSE(m_pApp->m_bStartMaximized);
+}
+
+// A double-click on the title bar is a system command of its own, neither
+// maximize nor restore: the window changes, the option does not.
+TEST_F(CShellTest, TitleBarDoubleClickMaximizesButLeavesTheOption)
+{
+    Start();
+    CChildFrame* pFrame = Active();
+    const QPoint point = TitleBarPoint(pFrame, QStyle::SC_TitleBarLabel);
+    HoverOver(pFrame, point);
+    QTest::mouseDClick(pFrame, Qt::LeftButton, Qt::NoModifier, point);
+    ASSERT_TRUE(pFrame->isMaximized());
+    EXPECT_FALSE(m_pApp->m_bStartMaximized);
+    EXPECT_FALSE(UpdatedAction(QStringLiteral("&Window"), ID_SHOW_MAXIMIZED)->isChecked());
 }
 
 // Record-search views whose Start button is disabled count as running.
