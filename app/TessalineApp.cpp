@@ -12,6 +12,7 @@
 #include "views/TessalineSingleView.h"
 #include "views/TessalineView.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 namespace {
@@ -59,8 +60,12 @@ CTessalineApp* CTessalineApp::Get()
 
 bool CTessalineApp::InitInstance(const QStringList& arguments, int nCmdShow)
 {
+    // The application's name is its title string: message boxes show it, and
+    // it names the settings key.
+    const QString appName = LoadResString(AFX_IDS_APP_TITLE);
+    QCoreApplication::setApplicationName(appName);
     // Control containment and 3-D controls need nothing on Qt.
-    SetRegistryKey(QStringLiteral("Orvik_Software"), LoadResString(AFX_IDS_APP_TITLE));
+    SetRegistryKey(QStringLiteral("Orvik_Software"), appName);
 
     AddDocTemplate(IDR_SINGLE_TYPE, CreateView<CTessalineSingleView>);
     AddDocTemplate(IDR_PATH_TYPE, CreateView<CTessalinePathView>);

@@ -137,7 +137,8 @@ void PrintTo(const SBadFileCase& c, std::ostream* os)
 
 class CBadFileArgumentTest : public CShellTest, public ::testing::WithParamInterface<SBadFileCase> {};
 
-// Start-up ends after the message; a pipe must not make it wait for a writer.
+// Start-up ends after the message, titled with the program's name; a pipe
+// must not make it wait for a writer.
 TEST_P(CBadFileArgumentTest, EndsStartUpWithAMessage)
 {
     QTemporaryDir dir;
@@ -145,10 +146,16 @@ TEST_P(CBadFileArgumentTest, EndsStartUpWithAMessage)
     if (path.isEmpty())
         GTEST_SKIP() << "cannot be made here";
     QString text;
-    AcceptNextMessageBox(&text);
+    QString title;
+    AnswerNextModal([&text, &title](QWidget* pModal) {
+        text = MessageBoxText(pModal);
+        title = pModal->windowTitle();
+        qobject_cast<QDialog*>(pModal)->accept();
+    });
     m_pApp = std::make_unique<CTessalineApp>();
     EXPECT_FALSE(m_pApp->InitInstance({path}));
     EXPECT_EQ(text, QStringLiteral("Failed to open document."));
+    EXPECT_EQ(title, QStringLiteral("Tessaline"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
