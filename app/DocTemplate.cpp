@@ -2,7 +2,7 @@
 
 #include "platform/ResourceStrings.h"
 
-QString SDocTemplate::GetDocName() const
+QString SDocTemplate::GetFileNewName() const
 {
-    return DocStringField(nResourceId, 1);
+    return DocStringField(nResourceId, DOC_FILE_NEW_NAME);
 }

@@ -13,6 +13,7 @@ struct SDocTemplate {
     int nResourceId = 0;
     std::function<CFormView*(QWidget* pParent)> pfnCreateView;
 
-    // Field 1 of the document string: "TessalineSingle", "TessalinePath", ...
-    QString GetDocName() const;
+    // The name in the New dialog's list (field 2 of the document string):
+    // "TessalineSingle", "TessalinePath", ...
+    QString GetFileNewName() const;
 };

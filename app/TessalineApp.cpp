@@ -153,7 +153,7 @@ void CTessalineApp::OnFileNew()
 {
     QStringList names;
     for (const auto& pTemplate : m_templates)
-        names.append(pTemplate->GetDocName());
+        names.append(pTemplate->GetFileNewName());
     CNewTypeDialog dialog(names, m_pMainFrame.get());
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -10,5 +10,7 @@ QString LoadResString(int nId);
 QString CommandPrompt(int nCommand);
 
 // Field nField (0-based) of a document string, whose fields are separated by
-// line feeds: 1 is the document name.
+// line feeds: 1 is the document name, DOC_FILE_NEW_NAME the name in the New
+// dialog's list.
+constexpr int DOC_FILE_NEW_NAME = 2;
 QString DocStringField(int nResourceId, int nField);
