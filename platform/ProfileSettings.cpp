@@ -50,7 +50,12 @@ int GetProfileInt(const QString& section, const QString& entry, int nDefault)
 QString GetProfileString(const QString& section, const QString& entry, const QString& strDefault)
 {
     const QVariant value = OpenSettings().value(Key(section, entry));
-    return value.isValid() ? value.toString() : strDefault;
+    if (!value.isValid())
+        return strDefault;
+    // A hand-written value with commas and no quotes reads back as a list.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1Char(','));
+    return value.toString();
 }
 
 bool WriteProfileInt(const QString& section, const QString& entry, int nValue)

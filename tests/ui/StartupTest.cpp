@@ -5,6 +5,7 @@
 #include "platform/WindowPlacement.h"
 #include "res/resource.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QTemporaryDir>
@@ -223,6 +224,18 @@ TEST_F(CShellTest, MaximizedFrameRoundTripsWithItsNormalRectangle)
     Start();
     EXPECT_TRUE(Frame()->isMaximized());
     EXPECT_EQ(Frame()->normalGeometry(), QRect(30, 40, 700, 500));
+}
+
+// Written by hand, without the quotes Qt puts around a value with commas.
+TEST_F(CShellTest, UnquotedPlacementInTheSettingsFileIsTaken)
+{
+    QFile file(ProgramSettings().fileName());
+    QDir().mkpath(QFileInfo(file).path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[Window]\nPosition=0,1,-1,-1,-1,-1,22,22,822,622\n");
+    file.close();
+    Start();
+    EXPECT_EQ(Frame()->normalGeometry(), QRect(22, 22, 800, 600));
 }
 
 TEST_F(CShellTest, StartShowStateOtherThanNormalWinsButTheRectangleApplies)
