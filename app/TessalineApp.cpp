@@ -84,14 +84,14 @@ bool CTessalineApp::InitInstance(const QStringList& arguments, int nCmdShow)
         return false;
 
     m_pMainFrame->ShowWithSavedPlacement(nCmdShow);
-    m_pMainFrame->update();
+    m_pMainFrame->repaint();
     return true;
 }
 
-int CTessalineApp::ExitInstance()
+int CTessalineApp::ExitInstance(int nExitCode)
 {
     WriteProfileInt(OPTIONS_SECTION, START_MAXIMIZED_ENTRY, m_bStartMaximized ? 1 : 0);
-    return 0;
+    return nExitCode;
 }
 
 void CTessalineApp::AddDocTemplate(int nResourceId, std::function<CFormView*(QWidget*)> pfnCreateView)

@@ -29,8 +29,9 @@ public:
     // Start-up with the program's arguments (without the program's name) and
     // the show state it was started with; false ends the program.
     bool InitInstance(const QStringList& arguments, int nCmdShow = SW_SHOWNORMAL);
-    // Writes the start-maximized option; returns the exit code.
-    int ExitInstance();
+    // Writes the start-maximized option; returns the program's exit code,
+    // the event loop's (nExitCode).
+    int ExitInstance(int nExitCode = 0);
 
     CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
     // The registered document type with that resource number, or nullptr.

@@ -13,7 +13,8 @@ int main(int argc, char** argv)
         arguments.append(QString::fromLocal8Bit(argv[i]));
 
     CTessalineApp app;
+    int nExitCode = 0;
     if (app.InitInstance(arguments, SW_SHOWNORMAL))
-        QApplication::exec();
-    return app.ExitInstance();
+        nExitCode = QApplication::exec();
+    return app.ExitInstance(nExitCode);
 }
