@@ -56,7 +56,6 @@ public:
     // Recounts the record-search views whose Start button is disabled; from
     // any thread, the count is taken on the user-interface thread.
     int RecountRunningSearches();
-    int GetRunningSearchCount() const { return m_nRunningSearches; }
     bool IsCloseItemEnabled() const { return m_bCloseItemEnabled; }
 
     bool LoadSavedPlacement(SWindowPlacement& wp) const;

@@ -13,7 +13,6 @@ public:
 
     // The chosen row after OK, or -1.
     int GetSelection() const;
-    QListWidget* GetList() const { return m_pList; }
 
 private:
     QListWidget* m_pList;

@@ -54,7 +54,6 @@ constexpr int ID_PREV_PANE = 57681;
 // System commands of a window, as they arrive from the title bar
 constexpr int SC_MINIMIZE_CMD = 61472;
 constexpr int SC_MAXIMIZE_CMD = 61488;
-constexpr int SC_CLOSE_CMD = 61536;
 constexpr int SC_RESTORE_CMD = 61728;
 
 // Standard dialog buttons
