@@ -413,9 +413,7 @@ void CMainFrame::ShowWithSavedPlacement(int nCmdShow)
     if (nCmdShow != SW_SHOWNORMAL)
         wp.nShowCmd = unsigned(nCmdShow);
     SetWindowPlacement(this, wp);
-    const bool bMinimized = wp.nShowCmd == SW_SHOWMINIMIZED || wp.nShowCmd == SW_MINIMIZE
-                            || wp.nShowCmd == SW_SHOWMINNOACTIVE;
-    if (bMinimized && (wp.nFlags & WPF_RESTORETOMAXIMIZED)) {
+    if (IsMinimizedShowState(int(wp.nShowCmd)) && (wp.nFlags & WPF_RESTORETOMAXIMIZED)) {
         setWindowState(Qt::WindowMinimized | Qt::WindowMaximized);
         show();
     } else {

@@ -2,16 +2,20 @@
 
 #include <QWidget>
 
+bool IsMinimizedShowState(int nCmdShow)
+{
+    return nCmdShow == SW_SHOWMINIMIZED || nCmdShow == SW_MINIMIZE || nCmdShow == SW_SHOWMINNOACTIVE;
+}
+
 void ShowWindow(QWidget* pWnd, int nCmdShow)
 {
+    if (IsMinimizedShowState(nCmdShow)) {
+        pWnd->showMinimized();
+        return;
+    }
     switch (nCmdShow) {
     case SW_HIDE:
         pWnd->hide();
-        break;
-    case SW_SHOWMINIMIZED:
-    case SW_MINIMIZE:
-    case SW_SHOWMINNOACTIVE:
-        pWnd->showMinimized();
         break;
     case SW_SHOWMAXIMIZED:
         pWnd->showMaximized();
