@@ -50,7 +50,8 @@ public:
 
     // When set, child frames opened with the default show state open maximized.
     bool m_bStartMaximized = false;
-    // The modeless welcome box while it is open; owned through this pointer.
+    // The modeless welcome box while it is open, or nullptr. Not an owner: the
+    // box destroys itself and resets this pointer.
     CAboutBox* m_pWelcomeBox = nullptr;
 
 private:

@@ -1,7 +1,7 @@
 // Command routing: a menu item or accelerator sends its command number to the
-// active view first, then the main frame, then the application. A target that
-// handles a command also answers, before a menu opens, whether the item is
-// enabled and whether it shows a check mark.
+// active view first, then its document, the main frame, then the application.
+// A target that handles a command also answers, before a menu opens, whether
+// the item is enabled and whether it shows a check mark.
 #pragma once
 
 // The state of a command's menu item, filled by the target that handles it.

@@ -38,7 +38,9 @@ protected:
         QApplication::processEvents();
     }
 
-    // Closes the main frame and ends the program as the user's Exit does.
+    // Ends the program: closes the main frame (which saves its placement, and
+    // is refused while a search runs), runs ExitInstance, destroys the
+    // application and flushes the settings for the next Start.
     void Exit()
     {
         Frame()->close();
