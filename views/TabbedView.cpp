@@ -24,6 +24,15 @@ void CTabbedView::SelectTab(int nIndex)
     m_pTabCtrl->TabBar()->setCurrentIndex(nIndex);
 }
 
+void CTabbedView::OnSize(int cx, int cy)
+{
+    PlaceTabCtrl(cx, cy);
+    for (int i = 0; i < m_pTabCtrl->GetItemCount(); ++i) {
+        if (auto* pPage = qobject_cast<CTabPage*>(m_pTabCtrl->GetItemParam(i)))
+            pPage->PlaceInTab();
+    }
+}
+
 void CTabbedView::PlaceTabCtrl(int cx, int cy)
 {
     if (m_pTabCtrl != nullptr)

@@ -18,7 +18,9 @@ public:
     void SelectTab(int nIndex);
 
 protected:
-    // Places the tab control at 10, 10 with the view's size less 20 each way.
+    // The tab control at 10, 10 with the view's size less 20 each way, then
+    // every page that exists placed in it.
+    void OnSize(int cx, int cy) override;
     void PlaceTabCtrl(int cx, int cy);
     void OnTabSelChanging();
     void OnTabSelChange();

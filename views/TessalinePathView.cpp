@@ -28,12 +28,3 @@ void CTessalinePathView::OnInitialUpdate()
     m_DataPage.show();
     SetFrameCaption(QStringLiteral("Sequences Attributes"));
 }
-
-void CTessalinePathView::OnSize(int cx, int cy)
-{
-    PlaceTabCtrl(cx, cy);
-    if (m_GraphPage.parentWidget() != nullptr) {  // the pages' windows exist
-        m_DataPage.PlaceInTab();
-        m_GraphPage.PlaceInTab();
-    }
-}

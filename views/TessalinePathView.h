@@ -33,7 +33,6 @@ public:
 
 protected:
     void OnInitialUpdate() override;
-    void OnSize(int cx, int cy) override;
 
 private:
     unsigned m_nComputationSerial = 0;

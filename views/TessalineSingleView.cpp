@@ -27,10 +27,3 @@ void CTessalineSingleView::OnInitialUpdate()
     m_DataPage.show();
     SetFrameCaption(QStringLiteral("Single Sequence Data"));
 }
-
-void CTessalineSingleView::OnSize(int cx, int cy)
-{
-    PlaceTabCtrl(cx, cy);
-    m_DataPage.PlaceInTab();
-    m_GraphPage.PlaceInTab();
-}

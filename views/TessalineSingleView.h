@@ -28,7 +28,6 @@ public:
 
 protected:
     void OnInitialUpdate() override;
-    void OnSize(int cx, int cy) override;
 
 private:
     unsigned m_nSequenceSerial = 0;
