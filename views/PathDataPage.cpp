@@ -62,8 +62,9 @@ private:
 
 } // namespace
 
-CPathDataPage::CPathDataPage()
+CPathDataPage::CPathDataPage(CTessalinePathView& view)
     : CTabPage(IDD_PATH_DATA_PAGE)
+    , m_View(view)
 {
 }
 
@@ -82,7 +83,7 @@ bool CPathDataPage::OnInitDialog()
     m_Progress = GetDlgItemAs<QProgressBar>(IDC_PROGRESS);
     m_List = GetDlgItemAs<QTreeView>(IDC_LIST);
     for (int nMode = 0; nMode < 3; ++nMode)
-        m_pModels[nMode] = new CPathListModel(m_pView->m_Statistics, nMode, this);
+        m_pModels[nMode] = new CPathListModel(m_View.m_Statistics, nMode, this);
     QHeaderView* pHeader = m_List->header();
     pHeader->setDefaultSectionSize(INITIAL_COLUMN_WIDTH);
     pHeader->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -104,7 +105,7 @@ CPathListModel* CPathDataPage::ListModel() const
 
 void CPathDataPage::OnCompute()
 {
-    const CPathStatistics& statistics = m_pView->m_Statistics;
+    const CPathStatistics& statistics = m_View.m_Statistics;
     CRangeDialog dialog(this);
     dialog.m_nMaxRange = static_cast<int>(PATHS_MAX_RANGE);
     dialog.m_strFirst = QString::number(statistics.First());
@@ -114,7 +115,7 @@ void CPathDataPage::OnCompute()
     ERangeResult eResult;
     {
         CProgressBarReceiver progress(m_Progress);
-        eResult = m_pView->ComputeStatistics(ParseDecimal64(dialog.m_strFirst),
+        eResult = m_View.ComputeStatistics(ParseDecimal64(dialog.m_strFirst),
                                              ParseDecimal64(dialog.m_strLast), &progress);
     }
     if (eResult == ERangeResult::FirstBelowOne)
@@ -143,7 +144,7 @@ void CPathDataPage::SetListMode(int nMode)
 void CPathDataPage::FillPage()
 {
     const CWaitCursor wait;
-    if (m_pView->m_Statistics.IsComputed()) {
+    if (m_View.m_Statistics.IsComputed()) {
         FillFields();
         FillList();
     } else {
@@ -154,7 +155,7 @@ void CPathDataPage::FillPage()
 
 void CPathDataPage::FillFields()
 {
-    const CPathStatistics& statistics = m_pView->m_Statistics;
+    const CPathStatistics& statistics = m_View.m_Statistics;
     SetDlgItemText(IDC_FIRST_EDIT, QString::number(statistics.First()));
     SetDlgItemText(IDC_LAST_EDIT, QString::number(statistics.Last()));
     SetDlgItemText(IDC_MAXIMUM_EDIT, GroupedNumberText(statistics.RecordMaximum()));
@@ -165,7 +166,7 @@ void CPathDataPage::FillFields()
 
 void CPathDataPage::FillList()
 {
-    const CPathStatistics& statistics = m_pView->m_Statistics;
+    const CPathStatistics& statistics = m_View.m_Statistics;
     CPathListModel* pModel = ListModel();
     pModel->Clear();
     {
@@ -200,7 +201,7 @@ void CPathDataPage::OnColumnClick(int nColumn)
     state.m_nColumn = nColumn;
 
     CPathListModel* pModel = ListModel();
-    std::vector<QString>& keys = m_pView->m_SortKeys;
+    std::vector<QString>& keys = m_View.m_SortKeys;
     const int nRows = pModel->rowCount();
     for (int i = 0; i < nRows; ++i)
         keys[i] = pModel->Text(i, nColumn);
@@ -218,7 +219,7 @@ void CPathDataPage::OnShowWindow(bool bShow)
     if (!bShow)
         return;
     PlaceInTab();
-    if (!m_pView->m_Statistics.IsComputed())
+    if (!m_View.m_Statistics.IsComputed())
         EmptyPage();
 }
 

@@ -15,7 +15,7 @@ class QTreeView;
 class CPathDataPage : public CTabPage {
     Q_OBJECT
 public:
-    CPathDataPage();
+    explicit CPathDataPage(CTessalinePathView& view);
 
     // Switches the list to mode nMode (CPathListModel's modes) and refills
     // the page.
@@ -27,7 +27,6 @@ public:
     // descending is the opposite.
     static int CompareSortKeys(const QString& a, const QString& b, bool bDescending);
 
-    CTessalinePathView* m_pView = nullptr;  // set before the window is created
     QProgressBar* m_Progress = nullptr;      // control 1025
     QTreeView* m_List = nullptr;             // control 1002
     int m_nListMode = 0;
@@ -45,5 +44,6 @@ private:
     void FillList();
     void EmptyPage();
 
+    CTessalinePathView& m_View;
     CPathListModel* m_pModels[3] = {};  // one per list mode
 };

@@ -27,8 +27,9 @@ QString RefusalText(ESequenceResult eResult, int64_t nStart)
 
 } // namespace
 
-CSingleDataPage::CSingleDataPage()
+CSingleDataPage::CSingleDataPage(CTessalineSingleView& view)
     : CTabPage(IDD_SINGLE_DATA_PAGE)
+    , m_View(view)
 {
 }
 
@@ -36,7 +37,7 @@ bool CSingleDataPage::OnInitDialog()
 {
     CTabPage::OnInitDialog();
     m_List = GetDlgItemAs<QTreeView>(IDC_LIST);
-    m_pModel = new CSequenceListModel(m_pView->m_Sequence, this);
+    m_pModel = new CSequenceListModel(m_View.m_Sequence, this);
     m_List->setModel(m_pModel);
     m_List->setSelectionBehavior(QAbstractItemView::SelectRows);
     SetColumnWidths(*m_List, INITIAL_COLUMN_WIDTH);
@@ -48,11 +49,11 @@ bool CSingleDataPage::OnInitDialog()
 void CSingleDataPage::OnCompute()
 {
     CStartNumberDialog dlg(this);
-    dlg.m_strStart = QString::number(m_pView->m_Sequence.Start());
+    dlg.m_strStart = QString::number(m_View.m_Sequence.Start());
     if (dlg.DoModal() != IDOK)
         return;
     const int64_t nStart = ParseDecimal64(dlg.m_strStart);
-    const ESequenceResult eResult = m_pView->ComputeSequence(nStart);
+    const ESequenceResult eResult = m_View.ComputeSequence(nStart);
     if (eResult != ESequenceResult::Ok) {
         AfxMessageBox(RefusalText(eResult, nStart), EMessageIcon::Exclamation, this);
         return;
@@ -66,7 +67,7 @@ void CSingleDataPage::FillPage()
         return;
     m_pModel->Fill();
     FillFields();
-    if (!m_pView->m_Sequence.IsComputed())
+    if (!m_View.m_Sequence.IsComputed())
         return;
     ShowMaximumRow();
     SizeColumnsToHeaderAndContents(*m_List);
@@ -74,7 +75,7 @@ void CSingleDataPage::FillPage()
 
 void CSingleDataPage::FillFields()
 {
-    const CSingleSequence& sequence = m_pView->m_Sequence;
+    const CSingleSequence& sequence = m_View.m_Sequence;
     if (!sequence.IsComputed()) {
         for (int nId : {IDC_START_EDIT, IDC_LENGTH_EDIT, IDC_MAXIMUM_EDIT})
             SetDlgItemText(nId, QString());
@@ -87,7 +88,7 @@ void CSingleDataPage::FillFields()
 
 void CSingleDataPage::ShowMaximumRow()
 {
-    const QModelIndex index = m_pModel->index(m_pView->m_Sequence.MaxStep(), 0);
+    const QModelIndex index = m_pModel->index(m_View.m_Sequence.MaxStep(), 0);
     m_List->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
                                                          | QItemSelectionModel::Rows);
     m_List->scrollTo(index, QAbstractItemView::EnsureVisible);

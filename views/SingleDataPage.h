@@ -12,12 +12,11 @@ class QTreeView;
 class CSingleDataPage : public CTabPage {
     Q_OBJECT
 public:
-    CSingleDataPage();
+    explicit CSingleDataPage(CTessalineSingleView& view);
 
     // Refills the three fields and the list from the view's record.
     void FillPage();
 
-    CTessalineSingleView* m_pView = nullptr;
     QTreeView* m_List = nullptr;
 
 protected:
@@ -30,5 +29,6 @@ private:
     void FillFields();
     void ShowMaximumRow();
 
+    CTessalineSingleView& m_View;
     CSequenceListModel* m_pModel = nullptr;
 };

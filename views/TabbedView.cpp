@@ -19,6 +19,17 @@ void CTabbedView::AddPage(int nIndex, const QString& title, CTabPage* pPage)
     m_pTabCtrl->InsertItem(nIndex, title, pPage);
 }
 
+void CTabbedView::InitPages(CTabPage& dataPage, const QString& strDataTitle, CTabPage& graphPage,
+                            const QString& strGraphTitle, const QString& strCaption)
+{
+    graphPage.Create(m_pTabCtrl);
+    dataPage.Create(m_pTabCtrl);
+    AddPage(0, strDataTitle, &dataPage);
+    AddPage(1, strGraphTitle, &graphPage);
+    dataPage.show();
+    SetFrameCaption(strCaption);
+}
+
 void CTabbedView::SelectTab(int nIndex)
 {
     m_pTabCtrl->TabBar()->setCurrentIndex(nIndex);

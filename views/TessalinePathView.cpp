@@ -6,6 +6,8 @@
 CTessalinePathView::CTessalinePathView(QWidget* pParent)
     : CTabbedView(IDD_PATH_VIEW, pParent)
     , m_SortKeys(PATHS_CAPACITY)
+    , m_DataPage(*this)
+    , m_GraphPage(*this)
 {
 }
 
@@ -19,12 +21,6 @@ ERangeResult CTessalinePathView::ComputeStatistics(int64_t nFirst, int64_t nLast
 
 void CTessalinePathView::OnInitialUpdate()
 {
-    m_GraphPage.m_pView = this;
-    m_GraphPage.Create(m_pTabCtrl);
-    m_DataPage.m_pView = this;
-    m_DataPage.Create(m_pTabCtrl);
-    AddPage(0, QStringLiteral("Paths Data"), &m_DataPage);
-    AddPage(1, QStringLiteral("Paths Graph"), &m_GraphPage);
-    m_DataPage.show();
-    SetFrameCaption(QStringLiteral("Sequences Attributes"));
+    InitPages(m_DataPage, QStringLiteral("Paths Data"), m_GraphPage, QStringLiteral("Paths Graph"),
+              QStringLiteral("Sequences Attributes"));
 }

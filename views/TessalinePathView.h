@@ -2,7 +2,7 @@
 // and the graph page, and the range statistics they both read.
 #pragma once
 
-#include "chart/PathGraphPage.h"
+#include "views/PathGraphPage.h"
 #include "engine/PathStatistics.h"
 #include "views/PathDataPage.h"
 #include "views/TabbedView.h"
@@ -25,8 +25,6 @@ public:
     CPathStatistics m_Statistics;
     // The keys of the last column sort, one per list row.
     std::vector<QString> m_SortKeys;
-    // What the graph page plots: 0 lengths, 1 maxima.
-    int m_nGraphMode = 0;
     // Declared after the data they show, so they are destroyed before it.
     CPathDataPage m_DataPage;
     CPathGraphPage m_GraphPage;

@@ -5,6 +5,8 @@
 
 CTessalineSingleView::CTessalineSingleView(QWidget* pParent)
     : CTabbedView(IDD_SINGLE_VIEW, pParent)
+    , m_DataPage(*this)
+    , m_GraphPage(*this)
 {
 }
 
@@ -18,12 +20,6 @@ ESequenceResult CTessalineSingleView::ComputeSequence(int64_t nStart)
 
 void CTessalineSingleView::OnInitialUpdate()
 {
-    m_DataPage.m_pView = this;
-    m_GraphPage.m_pView = this;
-    m_GraphPage.Create(m_pTabCtrl);
-    m_DataPage.Create(m_pTabCtrl);
-    AddPage(0, QStringLiteral("Sequence Data"), &m_DataPage);
-    AddPage(1, QStringLiteral("Sequence Graph"), &m_GraphPage);
-    m_DataPage.show();
-    SetFrameCaption(QStringLiteral("Single Sequence Data"));
+    InitPages(m_DataPage, QStringLiteral("Sequence Data"), m_GraphPage, QStringLiteral("Sequence Graph"),
+              QStringLiteral("Single Sequence Data"));
 }

@@ -2,7 +2,7 @@
 // and the graph page, and the sequence record they both read.
 #pragma once
 
-#include "chart/SingleGraphPage.h"
+#include "views/SingleGraphPage.h"
 #include "engine/SingleSequence.h"
 #include "views/SingleDataPage.h"
 #include "views/TabbedView.h"

@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "chart/PathGraphPage.h"
+#include "views/PathGraphPage.h"
 #include "platform/DrawContext.h"
 #include "views/PathListModel.h"
 #include "views/TessalinePathView.h"
@@ -123,14 +123,14 @@ void BM_PathsGraphPaint(benchmark::State& state)
 {
     CBenchWindow& window = Window();
     CPathGraphPage& page = window.View().m_GraphPage;
-    window.View().m_nGraphMode = static_cast<int>(state.range(0));
+    page.SetGraphMode(static_cast<CPathGraphPage::EGraphMode>(state.range(0)));
     QImage image(page.size(), QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&image);
         CDrawContext dc(painter, page.ChartRect());
         page.OnPaint(dc);
     }
-    window.View().m_nGraphMode = 0;
+    page.SetGraphMode(CPathGraphPage::LENGTH_MODE);
 }
 BENCHMARK(BM_PathsGraphPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -3,7 +3,7 @@
 #include "PathWindow.h"
 
 #include "chart/NiceAxis.h"
-#include "chart/PathGraphPage.h"
+#include "views/PathGraphPage.h"
 
 #include <QRadioButton>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // Set TESSALINE_PAGE_PNG to a folder to keep the pictures.
 #include "SingleWindow.h"
 
-#include "chart/HighValuesWarning.h"
+#include "views/HighValuesWarning.h"
 
 
 namespace {

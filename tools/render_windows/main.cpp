@@ -62,8 +62,7 @@ void RenderPathWindow(CMainFrame* pFrame, const QDir& outDir)
     }
     pView->SelectTab(1);
     for (int nMode = 0; nMode < 2; ++nMode) {
-        pView->m_nGraphMode = nMode;
-        pView->m_GraphPage.update();
+        pView->m_GraphPage.SetGraphMode(static_cast<CPathGraphPage::EGraphMode>(nMode));
         Save(pFrame, outDir, QStringLiteral("paths_graph_%1").arg(nMode == 0 ? "length" : "maximum"));
     }
 }

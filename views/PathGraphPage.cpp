@@ -1,4 +1,4 @@
-#include "chart/PathGraphPage.h"
+#include "views/PathGraphPage.h"
 
 #include "chart/ColumnSpanPolyline.h"
 #include "chart/NiceAxis.h"
@@ -10,14 +10,13 @@
 
 namespace {
 
-constexpr int LENGTH_MODE = 0;
-constexpr int MAXIMUM_MODE = 1;
 constexpr int TOP_OFFSET = 30;
 
 } // namespace
 
-CPathGraphPage::CPathGraphPage()
+CPathGraphPage::CPathGraphPage(const CTessalinePathView& view)
     : CGraphPage(IDD_PATH_GRAPH_PAGE)
+    , m_View(view)
 {
 }
 
@@ -41,20 +40,22 @@ void CPathGraphPage::OnMaximumMode()
     SetGraphMode(MAXIMUM_MODE);
 }
 
-void CPathGraphPage::SetGraphMode(int nMode)
+void CPathGraphPage::SetGraphMode(EGraphMode nMode)
 {
-    m_pView->m_nGraphMode = nMode;
+    m_nGraphMode = nMode;
+    if (auto* pButton = GetDlgItemAs<QRadioButton>(nMode == MAXIMUM_MODE ? IDC_MAXIMUM_MODE : IDC_LENGTH_MODE))
+        pButton->setChecked(true);
     update();
 }
 
 void CPathGraphPage::OnPaint(CDrawContext& dc)
 {
-    const CPathStatistics& statistics = m_pView->m_Statistics;
+    const CPathStatistics& statistics = m_View.m_Statistics;
     if (!statistics.IsComputed())
         return;
-    const bool bMaxima = m_pView->m_nGraphMode == MAXIMUM_MODE;
+    const bool bMaxima = m_nGraphMode == MAXIMUM_MODE;
     if (bMaxima && IsBeyondChart(statistics.RecordMaximum())) {
-        WarnHighValues(m_pView->ComputationSerial());
+        WarnHighValues(m_View.ComputationSerial());
         return;
     }
     const QString title = (bMaxima ? QStringLiteral("Paths Maximum: %1 to %2 ")

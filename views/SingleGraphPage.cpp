@@ -1,4 +1,4 @@
-#include "chart/SingleGraphPage.h"
+#include "views/SingleGraphPage.h"
 
 #include "chart/NiceAxis.h"
 #include "engine/SingleSequence.h"
@@ -11,18 +11,19 @@ constexpr COLORREF BORDER_COLOR = RGB(255, 0, 0);
 
 } // namespace
 
-CSingleGraphPage::CSingleGraphPage()
+CSingleGraphPage::CSingleGraphPage(const CTessalineSingleView& view)
     : CGraphPage(IDD_SINGLE_GRAPH_PAGE)
+    , m_View(view)
 {
 }
 
 void CSingleGraphPage::OnPaint(CDrawContext& dc)
 {
-    if (m_pView == nullptr || !m_pView->m_Sequence.IsComputed())
+    const CSingleSequence& sequence = m_View.m_Sequence;
+    if (!sequence.IsComputed())
         return;
-    const CSingleSequence& sequence = m_pView->m_Sequence;
     if (IsBeyondChart(sequence.Max())) {
-        WarnHighValues(m_pView->SequenceSerial());
+        WarnHighValues(m_View.SequenceSerial());
         return;
     }
     // Maxima beyond the nice-maximum table, up to 10^18, get the table's

@@ -1,4 +1,4 @@
-#include "chart/HighValuesWarning.h"
+#include "views/HighValuesWarning.h"
 
 #include "platform/MessageBox.h"
 

@@ -2,7 +2,7 @@
 // index along the bottom, value upwards, from the view's record at each paint.
 #pragma once
 
-#include "chart/GraphPage.h"
+#include "views/GraphPage.h"
 
 class CSingleSequence;
 class CTessalineSingleView;
@@ -10,13 +10,13 @@ class CTessalineSingleView;
 class CSingleGraphPage : public CGraphPage {
     Q_OBJECT
 public:
-    CSingleGraphPage();
-
-    CTessalineSingleView* m_pView = nullptr;
+    explicit CSingleGraphPage(const CTessalineSingleView& view);
 
 protected:
     void OnPaint(CDrawContext& dc) override;
 
 private:
     void DrawSequenceLine(const CSingleSequence& sequence);
+
+    const CTessalineSingleView& m_View;
 };

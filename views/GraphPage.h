@@ -3,7 +3,7 @@
 // high-values message.
 #pragma once
 
-#include "chart/HighValuesWarning.h"
+#include "views/HighValuesWarning.h"
 #include "chart/LinearChart.h"
 #include "engine/WideNumber.h"
 #include "views/TabPage.h"

@@ -1,4 +1,4 @@
-#include "chart/GraphPage.h"
+#include "views/GraphPage.h"
 
 #include "chart/ChartFrame.h"
 

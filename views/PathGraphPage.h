@@ -3,7 +3,7 @@
 // page computes nothing; each paint reads the view's statistics.
 #pragma once
 
-#include "chart/GraphPage.h"
+#include "views/GraphPage.h"
 
 class CPathStatistics;
 class CTessalinePathView;
@@ -11,12 +11,17 @@ class CTessalinePathView;
 class CPathGraphPage : public CGraphPage {
     Q_OBJECT
 public:
-    CPathGraphPage();
+    // What the page plots.
+    enum EGraphMode { LENGTH_MODE, MAXIMUM_MODE };
+
+    explicit CPathGraphPage(const CTessalinePathView& view);
 
     // Draws the page's chart into dc (nothing while nothing is computed).
     void OnPaint(CDrawContext& dc) override;
 
-    CTessalinePathView* m_pView = nullptr;  // set before the window is created
+    EGraphMode GraphMode() const { return m_nGraphMode; }
+    // Plots nMode from the next paint on, with its radio button checked.
+    void SetGraphMode(EGraphMode nMode);
 
 protected:
     bool OnInitDialog() override;
@@ -25,5 +30,7 @@ protected:
 
 private:
     void DrawSeries(const CPathStatistics& statistics, bool bMaxima);
-    void SetGraphMode(int nMode);
+
+    const CTessalinePathView& m_View;
+    EGraphMode m_nGraphMode = LENGTH_MODE;
 };
