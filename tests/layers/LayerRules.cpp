@@ -1,6 +1,5 @@
 #include "LayerRules.h"
 
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -69,6 +68,32 @@ void CheckNamedFolders(const CLayerTable& table)
     }
 }
 
+// The target of an include line: "folder/File.h" or <QHeader> with its
+// quotes or brackets; empty for any other line.
+std::string IncludeTarget(const std::string& strLine)
+{
+    std::string rest = Trim(strLine);
+    if (!rest.starts_with('#'))
+        return {};
+    rest = Trim(rest.substr(1));
+    if (!rest.starts_with("include"))
+        return {};
+    rest = Trim(rest.substr(7));
+    const char chClose = rest.starts_with('"') ? '"' : rest.starts_with('<') ? '>' : '\0';
+    const auto end = chClose == '\0' ? std::string::npos : rest.find(chClose, 1);
+    return end == std::string::npos ? std::string() : rest.substr(0, end + 1);
+}
+
+// Whether an include of target is allowed by rule in a file of strFolder.
+bool IsAllowed(const SLayerRule& rule, const std::string& strFolder, const std::string& strTarget)
+{
+    if (strTarget.starts_with('<'))
+        return rule.bQtAllowed || !strTarget.starts_with("<Q");
+    const std::string path = strTarget.substr(1, strTarget.size() - 2);
+    const auto slash = path.find('/');
+    return rule.allowedFolders.contains(slash == std::string::npos ? strFolder : path.substr(0, slash));
+}
+
 } // namespace
 
 CLayerTable ReadLayerTable(const std::string& strMarkdown)
@@ -107,24 +132,13 @@ CLayerTable ReadLayerTable(const std::string& strMarkdown)
 std::vector<std::string> CheckIncludes(const CLayerTable& table, const std::string& strFolder,
                                        const std::string& strSource)
 {
-    static const std::regex QUOTED(R"(^\s*#\s*include\s*"([^"]+)\")");
-    static const std::regex ANGLE(R"(^\s*#\s*include\s*<(Q[^>]*)>)");
     const SLayerRule& rule = table.at(strFolder);
     std::vector<std::string> faults;
     std::stringstream stream(strSource);
     std::string line;
     for (int nLine = 1; std::getline(stream, line); ++nLine) {
-        std::smatch match;
-        bool bFault = false;
-        if (std::regex_search(line, match, QUOTED)) {
-            const std::string path = match[1];
-            const auto slash = path.find('/');
-            const std::string folder = slash == std::string::npos ? strFolder : path.substr(0, slash);
-            bFault = !rule.allowedFolders.contains(folder);
-        } else if (std::regex_search(line, match, ANGLE)) {
-            bFault = !rule.bQtAllowed;
-        }
-        if (bFault)
+        const std::string target = IncludeTarget(line);
+        if (!target.empty() && !IsAllowed(rule, strFolder, target))
             faults.push_back("line " + std::to_string(nLine) + ": " + Trim(line));
     }
     return faults;
