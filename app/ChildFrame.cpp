@@ -44,7 +44,7 @@ CChildFrame::CChildFrame(const SDocTemplate& docTemplate, std::shared_ptr<CTessa
 void CChildFrame::ActivateFrame(int nCmdShow)
 {
     const CTessalineApp* pApp = CTessalineApp::Get();
-    if (nCmdShow == SW_FRAME_DEFAULT && pApp != nullptr && pApp->m_bStartMaximized)
+    if (nCmdShow == SW_FRAME_DEFAULT && pApp != nullptr && pApp->IsStartMaximized())
         nCmdShow = SW_SHOWMAXIMIZED;
     m_bProgramChange = true;
     ShowWindow(this, nCmdShow);
@@ -83,9 +83,9 @@ void CChildFrame::OnSysCommand(int nId)
     if (pApp == nullptr)
         return;
     if (nId == SC_MAXIMIZE_CMD)
-        pApp->m_bStartMaximized = true;
+        pApp->SetStartMaximized(true);
     else if (nId == SC_MINIMIZE_CMD || nId == SC_RESTORE_CMD)
-        pApp->m_bStartMaximized = false;
+        pApp->SetStartMaximized(false);
 }
 
 bool CChildFrame::IsUserCommand() const
