@@ -41,6 +41,14 @@ CChildFrame::CChildFrame(const SDocTemplate& docTemplate, std::shared_ptr<CTessa
         connect(pSystemMenu, &QMenu::aboutToHide, this, &CChildFrame::BeginUserCommand);
 }
 
+// The system menu is Qt's child of the frame and goes after this part of it;
+// hiding it then must not reach BeginUserCommand.
+CChildFrame::~CChildFrame()
+{
+    if (QMenu* pSystemMenu = systemMenu())
+        pSystemMenu->disconnect(this);
+}
+
 void CChildFrame::ActivateFrame(int nCmdShow)
 {
     const CTessalineApp* pApp = CTessalineApp::Get();

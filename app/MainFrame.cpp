@@ -67,6 +67,12 @@ CMainFrame::~CMainFrame()
     qApp->removeEventFilter(this);
     if (AfxGetMainFrameLink() == this)
         AfxSetMainFrameLink(nullptr);
+    // Qt hides and destroys the MDI area, the child frames, the menus and the
+    // actions after this part of the frame is gone, and the area still reports
+    // changes of the active child then: none of their signals may reach this
+    // frame.
+    for (QObject* pChild : findChildren<QObject*>())
+        pChild->disconnect(this);
 }
 
 bool CMainFrame::OnCreate()

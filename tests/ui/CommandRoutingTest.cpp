@@ -1,5 +1,6 @@
 // Command routing: which target handles each command of the menus and the
-// accelerators, and the state the menus show.
+// accelerators, the state the menus show, and the main frame's shutdown with
+// children open.
 #include "ShellFixture.h"
 
 #include "app/TessalineDoc.h"
@@ -9,6 +10,8 @@
 #include "res/Menus.h"
 #include "res/resource.h"
 
+#include <QMenuBar>
+#include <QTest>
 
 #include <array>
 #include <map>
@@ -207,5 +210,43 @@ TEST_F(CShellTest, ShowMaximizedFromTheMenuTogglesOptionWindowAndCheckMark)
         EXPECT_EQ(UpdatedAction(QStringLiteral("&Window"), ID_SHOW_MAXIMIZED)->isChecked(), bMaximized);
     }
 }
+
+// Counts the menus put on a menu bar.
+class CMenuAddedCounter : public QObject {
+public:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        m_nAdded += pEvent->type() == QEvent::ActionAdded ? 1 : 0;
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+
+    int m_nAdded = 0;
+};
+
+class CShutdownTest : public CShellTest, public ::testing::WithParamInterface<bool> {};
+
+// The active frame is destroyed with children of every type open: as Qt hides
+// it, its MDI area reports a change of the active child, which must not reach
+// the half-destroyed frame nor switch the menu bar (a sanitizer build reports
+// the call itself).
+TEST_P(CShutdownTest, DestroyingTheFrameWithChildrenOfEveryTypeLeavesTheMenuBar)
+{
+    Start();
+    if (GetParam())
+        Frame()->SendCommand(ID_SHOW_MAXIMIZED);
+    for (const int nCommand : {ID_VIEW_MULTIPLE, ID_VIEW_MAXIMA, ID_VIEW_SINGLE, ID_VIEW_MAXIMA})
+        Frame()->SendCommand(nCommand);
+    ASSERT_EQ(Frame()->GetShownMenu(), IDR_MAXIMA_TYPE);
+
+    Frame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
+    CMenuAddedCounter counter;
+    Frame()->menuBar()->installEventFilter(&counter);
+    m_pApp.reset();
+    EXPECT_EQ(counter.m_nAdded, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Children, CShutdownTest, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "Maximized" : "Normal"); });
 
 } // namespace
