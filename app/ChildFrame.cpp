@@ -41,10 +41,18 @@ CChildFrame::CChildFrame(const SDocTemplate& docTemplate, std::shared_ptr<CTessa
         connect(pSystemMenu, &QMenu::aboutToHide, this, &CChildFrame::BeginUserCommand);
 }
 
+// The system menu is Qt's child of the frame and goes after this part of it;
+// hiding it then must not reach BeginUserCommand.
+CChildFrame::~CChildFrame()
+{
+    if (QMenu* pSystemMenu = systemMenu())
+        pSystemMenu->disconnect(this);
+}
+
 void CChildFrame::ActivateFrame(int nCmdShow)
 {
     const CTessalineApp* pApp = CTessalineApp::Get();
-    if (nCmdShow == SW_FRAME_DEFAULT && pApp != nullptr && pApp->m_bStartMaximized)
+    if (nCmdShow == SW_FRAME_DEFAULT && pApp != nullptr && pApp->IsStartMaximized())
         nCmdShow = SW_SHOWMAXIMIZED;
     m_bProgramChange = true;
     ShowWindow(this, nCmdShow);
@@ -83,9 +91,9 @@ void CChildFrame::OnSysCommand(int nId)
     if (pApp == nullptr)
         return;
     if (nId == SC_MAXIMIZE_CMD)
-        pApp->m_bStartMaximized = true;
+        pApp->SetStartMaximized(true);
     else if (nId == SC_MINIMIZE_CMD || nId == SC_RESTORE_CMD)
-        pApp->m_bStartMaximized = false;
+        pApp->SetStartMaximized(false);
 }
 
 bool CChildFrame::IsUserCommand() const

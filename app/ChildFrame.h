@@ -18,6 +18,7 @@ class CChildFrame : public QMdiSubWindow {
     Q_OBJECT
 public:
     CChildFrame(const SDocTemplate& docTemplate, std::shared_ptr<CTessalineDoc> pDocument);
+    ~CChildFrame() override;
 
     // Shows and activates the frame; the default show state becomes
     // maximized while the start-maximized flag is set.

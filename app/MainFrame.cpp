@@ -67,6 +67,12 @@ CMainFrame::~CMainFrame()
     qApp->removeEventFilter(this);
     if (AfxGetMainFrameLink() == this)
         AfxSetMainFrameLink(nullptr);
+    // Qt hides and destroys the MDI area, the child frames, the menus and the
+    // actions after this part of the frame is gone, and the area still reports
+    // changes of the active child then: none of their signals may reach this
+    // frame.
+    for (QObject* pChild : findChildren<QObject*>())
+        pChild->disconnect(this);
 }
 
 bool CMainFrame::OnCreate()
@@ -265,58 +271,52 @@ void CMainFrame::UpdateWindowList(QMenu* pPopup)
     }
 }
 
-bool CMainFrame::OnCmdMsg(int nId, SCmdUI* pUpdate)
+template <int nType>
+void CMainFrame::OnViewType()
 {
-    switch (nId) {
-    case ID_VIEW_SINGLE:
-    case ID_VIEW_MULTIPLE:
-    case ID_VIEW_MAXIMA:
-        if (pUpdate == nullptr) {
-            const int nType = nId == ID_VIEW_SINGLE ? IDR_SINGLE_TYPE
-                              : nId == ID_VIEW_MULTIPLE ? IDR_PATH_TYPE
-                                                        : IDR_MAXIMA_TYPE;
-            m_pApp->OpenNewDocument(nType);
-        }
-        return true;
-    case ID_SHOW_MAXIMIZED:
-        if (pUpdate != nullptr)
-            return false;           // the application shows the check mark
-        OnShowMaximized();
-        return true;
-    case ID_APP_EXIT:
-        if (pUpdate == nullptr)
-            return false;           // the application closes the program
-        pUpdate->bEnable = RecountRunningSearches() == 0;
-        UpdateCloseItem(false);
-        return true;
-    case ID_WINDOW_NEW:
-    case ID_WINDOW_CASCADE:
-    case ID_WINDOW_TILE_HORZ:
-    case ID_WINDOW_ARRANGE:
-        if (pUpdate != nullptr)
-            pUpdate->bEnable = GetActiveChildFrame() != nullptr;
-        else if (nId == ID_WINDOW_NEW)
-            OnWindowNew();
-        else if (nId == ID_WINDOW_CASCADE)
-            m_pMdiArea->cascadeSubWindows();
-        else if (nId == ID_WINDOW_TILE_HORZ)
-            m_pMdiArea->tileSubWindows();
-        else
-            OnWindowArrange();
-        return true;
-    default:
-        return false;
-    }
+    m_pApp->OpenNewDocument(nType);
 }
 
-void CMainFrame::OnShowMaximized()
+void CMainFrame::OnAppExit()
 {
-    m_pApp->m_bStartMaximized = !m_pApp->m_bStartMaximized;
-    const int nCmdShow = m_pApp->m_bStartMaximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
-    if (CChildFrame* pFrame = GetActiveChildFrame())
-        pFrame->ActivateFrame(nCmdShow);
-    else
-        ActivateFrame(nCmdShow);
+    close();
+}
+
+void CMainFrame::OnUpdateAppExit(SCmdUI& ui)
+{
+    ui.bEnable = RecountRunningSearches() == 0;
+    UpdateCloseItem(false);
+}
+
+void CMainFrame::OnWindowCascade()
+{
+    m_pMdiArea->cascadeSubWindows();
+}
+
+void CMainFrame::OnWindowTile()
+{
+    m_pMdiArea->tileSubWindows();
+}
+
+void CMainFrame::OnUpdateWindowCommand(SCmdUI& ui)
+{
+    ui.bEnable = GetActiveChildFrame() != nullptr;
+}
+
+const SCmdEntry<CMainFrame> CMainFrame::COMMANDS[] = {
+    {ID_VIEW_SINGLE, &CMainFrame::OnViewType<IDR_SINGLE_TYPE>},
+    {ID_VIEW_MULTIPLE, &CMainFrame::OnViewType<IDR_PATH_TYPE>},
+    {ID_VIEW_MAXIMA, &CMainFrame::OnViewType<IDR_MAXIMA_TYPE>},
+    {ID_APP_EXIT, &CMainFrame::OnAppExit, &CMainFrame::OnUpdateAppExit},
+    {ID_WINDOW_NEW, &CMainFrame::OnWindowNew, &CMainFrame::OnUpdateWindowCommand},
+    {ID_WINDOW_CASCADE, &CMainFrame::OnWindowCascade, &CMainFrame::OnUpdateWindowCommand},
+    {ID_WINDOW_TILE_HORZ, &CMainFrame::OnWindowTile, &CMainFrame::OnUpdateWindowCommand},
+    {ID_WINDOW_ARRANGE, &CMainFrame::OnWindowArrange, &CMainFrame::OnUpdateWindowCommand},
+};
+
+bool CMainFrame::OnCmdMsg(int nId, SCmdUI* pUpdate)
+{
+    return DispatchCmdMsg(COMMANDS, *this, nId, pUpdate);
 }
 
 void CMainFrame::ActivateFrame(int nCmdShow)

@@ -1,7 +1,7 @@
 // The program's top-level window: an MDI area for the child frames, the menus
 // of the active window's kind, the status bar, the File commands that open
-// the three kinds of window, "Show Maximized", the guard that keeps the
-// program open while record searches run, and the saved placement.
+// the three kinds of window, the Window commands, Exit with the guard that
+// keeps the program open while record searches run, and the saved placement.
 #pragma once
 
 #include "platform/CmdTarget.h"
@@ -82,9 +82,19 @@ private:
     bool RouteCommand(int nId, SCmdUI* pUpdate);
     void SavePlacement();
 
-    void OnShowMaximized();
+    // View Single, Multiple or Maxima: a new document of type nType.
+    template <int nType>
+    void OnViewType();
+    // Exit closes the frame, which the guard refuses while a search runs.
+    void OnAppExit();
+    void OnUpdateAppExit(SCmdUI& ui);
     void OnWindowNew();
+    void OnWindowCascade();
+    void OnWindowTile();
     void OnWindowArrange();
+    void OnUpdateWindowCommand(SCmdUI& ui);
+
+    static const SCmdEntry<CMainFrame> COMMANDS[];
 
     CTessalineApp* m_pApp;
     QMdiArea* m_pMdiArea = nullptr;

@@ -78,7 +78,7 @@ bool CTessalineApp::InitInstance(const QStringList& arguments, int nCmdShow)
     if (!m_pMainFrame->OnCreate())
         return false;
 
-    m_bStartMaximized = GetProfileInt(OPTIONS_SECTION, START_MAXIMIZED_ENTRY, 0) != 0;
+    SetStartMaximized(GetProfileInt(OPTIONS_SECTION, START_MAXIMIZED_ENTRY, 0) != 0);
 
     if (!ProcessShellCommand(arguments))
         return false;
@@ -90,7 +90,7 @@ bool CTessalineApp::InitInstance(const QStringList& arguments, int nCmdShow)
 
 int CTessalineApp::ExitInstance(int nExitCode)
 {
-    WriteProfileInt(OPTIONS_SECTION, START_MAXIMIZED_ENTRY, m_bStartMaximized ? 1 : 0);
+    WriteProfileInt(OPTIONS_SECTION, START_MAXIMIZED_ENTRY, IsStartMaximized() ? 1 : 0);
     return nExitCode;
 }
 
@@ -172,33 +172,29 @@ void CTessalineApp::OnFileOpen()
         OpenDocumentFile(dialog.selectedFiles().first());
 }
 
-void CTessalineApp::OnAppExit()
+void CTessalineApp::OnShowMaximized()
 {
-    if (m_pMainFrame != nullptr)
-        m_pMainFrame->close();
+    SetStartMaximized(!IsStartMaximized());
+    const int nCmdShow = IsStartMaximized() ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+    if (CChildFrame* pFrame = m_pMainFrame->GetActiveChildFrame())
+        pFrame->ActivateFrame(nCmdShow);
+    else
+        m_pMainFrame->ActivateFrame(nCmdShow);
 }
+
+void CTessalineApp::OnUpdateShowMaximized(SCmdUI& ui)
+{
+    ui.nCheck = IsStartMaximized() ? 1 : 0;
+}
+
+// The About command (57664) joins this table once the About box exists.
+const SCmdEntry<CTessalineApp> CTessalineApp::COMMANDS[] = {
+    {ID_FILE_NEW, &CTessalineApp::OnFileNew},
+    {ID_FILE_OPEN, &CTessalineApp::OnFileOpen},
+    {ID_SHOW_MAXIMIZED, &CTessalineApp::OnShowMaximized, &CTessalineApp::OnUpdateShowMaximized},
+};
 
 bool CTessalineApp::OnCmdMsg(int nId, SCmdUI* pUpdate)
 {
-    switch (nId) {
-    case ID_SHOW_MAXIMIZED:
-        if (pUpdate != nullptr)
-            pUpdate->nCheck = m_bStartMaximized ? 1 : 0;
-        return pUpdate != nullptr;
-    case ID_FILE_NEW:
-    case ID_FILE_OPEN:
-    case ID_APP_EXIT:
-        if (pUpdate == nullptr) {
-            if (nId == ID_FILE_NEW)
-                OnFileNew();
-            else if (nId == ID_FILE_OPEN)
-                OnFileOpen();
-            else
-                OnAppExit();
-        }
-        return true;
-    default:
-        // The About command (57664) is handled here once the About box exists.
-        return false;
-    }
+    return DispatchCmdMsg(COMMANDS, *this, nId, pUpdate);
 }

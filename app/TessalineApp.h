@@ -1,6 +1,7 @@
 // The application object: names the settings key, registers the three kinds
-// of document, creates the main frame, opens the first window and keeps the
-// start-maximized option from one run to the next.
+// of document, creates the main frame, opens the first window, handles New,
+// Open and Show Maximized, and keeps the start-maximized option from one run
+// to the next.
 #pragma once
 
 #include "app/DocTemplate.h"
@@ -42,19 +43,26 @@ public:
     // A file opened as the first document type; nothing is read from it.
     CChildFrame* OpenDocumentFile(const QString& pathName);
 
-    void OnFileNew();
-    void OnFileOpen();
-    void OnAppExit();
+    // When set, child frames opened with the default show state open maximized.
+    bool IsStartMaximized() const { return m_bStartMaximized; }
+    void SetStartMaximized(bool bStartMaximized) { m_bStartMaximized = bStartMaximized; }
 
     bool OnCmdMsg(int nId, SCmdUI* pUpdate) override;
 
-    // When set, child frames opened with the default show state open maximized.
-    bool m_bStartMaximized = false;
     // The modeless welcome box while it is open, or nullptr. Not an owner: the
     // box destroys itself and resets this pointer.
     CAboutBox* m_pWelcomeBox = nullptr;
 
 private:
+    void OnFileNew();
+    void OnFileOpen();
+    // Toggles the start-maximized option and shows the active child, or the
+    // main frame when no child is open, maximized or normal to match.
+    void OnShowMaximized();
+    void OnUpdateShowMaximized(SCmdUI& ui);
+
+    static const SCmdEntry<CTessalineApp> COMMANDS[];
+
     void AddDocTemplate(int nResourceId, std::function<CFormView*(QWidget*)> pfnCreateView);
     bool ProcessShellCommand(const QStringList& arguments);
 
@@ -63,4 +71,5 @@ private:
     const SDocTemplate* m_pPathTemplate = nullptr;
     const SDocTemplate* m_pMaximaTemplate = nullptr;
     std::unique_ptr<CMainFrame> m_pMainFrame;
+    bool m_bStartMaximized = false;
 };

@@ -59,13 +59,18 @@ bool CTessalineDoc::DoFileSave(QWidget* pParent)
     return !pathName.isEmpty() && OnSaveDocument(pathName);
 }
 
+// The dialog's parent is the main frame, whichever view the command came from.
+void CTessalineDoc::OnFileSave()
+{
+    const CTessalineApp* pApp = CTessalineApp::Get();
+    DoFileSave(pApp != nullptr ? pApp->GetMainFrame() : nullptr);
+}
+
+const SCmdEntry<CTessalineDoc> CTessalineDoc::COMMANDS[] = {
+    {ID_FILE_SAVE, &CTessalineDoc::OnFileSave},
+};
+
 bool CTessalineDoc::OnCmdMsg(int nId, SCmdUI* pUpdate)
 {
-    if (nId != ID_FILE_SAVE)
-        return false;
-    if (pUpdate == nullptr) {
-        const CTessalineApp* pApp = CTessalineApp::Get();
-        DoFileSave(pApp != nullptr ? pApp->GetMainFrame() : nullptr);
-    }
-    return true;
+    return DispatchCmdMsg(COMMANDS, *this, nId, pUpdate);
 }

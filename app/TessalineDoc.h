@@ -25,7 +25,10 @@ public:
     bool OnCmdMsg(int nId, SCmdUI* pUpdate) override;
 
 private:
+    void OnFileSave();
     bool OnSaveDocument(const QString& pathName);
+
+    static const SCmdEntry<CTessalineDoc> COMMANDS[];
 
     QString m_strPathName;
 };

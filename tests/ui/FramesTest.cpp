@@ -183,10 +183,10 @@ class CUserMaximizeTest : public CShellTest, public ::testing::WithParamInterfac
 TEST_P(CUserMaximizeTest, SetsTheFlagAndTheNextWindowOpensMaximized)
 {
     Start();
-    ASSERT_FALSE(m_pApp->m_bStartMaximized);
+    ASSERT_FALSE(m_pApp->IsStartMaximized());
     DoUserAction(Active(), GetParam());
     ASSERT_TRUE(Active()->isMaximized());
-    EXPECT_TRUE(m_pApp->m_bStartMaximized);
+    EXPECT_TRUE(m_pApp->IsStartMaximized());
     EXPECT_TRUE(UpdatedAction(QStringLiteral("&Window"), ID_SHOW_MAXIMIZED)->isChecked());
 
     Frame()->SendCommand(ID_VIEW_MULTIPLE);
@@ -201,18 +201,18 @@ TEST_F(CShellTest, UserRestoreClearsTheFlagAndProgramChangesLeaveIt)
     Start();
     Active()->showMaximized();              // the program's own changes
     Active()->showNormal();
-    EXPECT_FALSE(m_pApp->m_bStartMaximized);
+    EXPECT_FALSE(m_pApp->IsStartMaximized());
 
     DoUserAction(Active(), EUserAction::MaximizeButton);
     ASSERT_TRUE(Active()->isMaximized());
-    EXPECT_TRUE(m_pApp->m_bStartMaximized);
+    EXPECT_TRUE(m_pApp->IsStartMaximized());
     Active()->showNormal();
     Active()->showMaximized();
-    EXPECT_TRUE(m_pApp->m_bStartMaximized);
+    EXPECT_TRUE(m_pApp->IsStartMaximized());
 
     DoUserAction(Active(), EUserAction::SystemMenuRestore);
     EXPECT_FALSE(Active()->isMaximized());
-    EXPECT_FALSE(m_pApp->m_bStartMaximized);
+    EXPECT_FALSE(m_pApp->IsStartMaximized());
 }
 
 // A double-click on the title bar is a system command of its own, neither
@@ -225,7 +225,7 @@ TEST_F(CShellTest, TitleBarDoubleClickMaximizesButLeavesTheOption)
     HoverOver(pFrame, point);
     QTest::mouseDClick(pFrame, Qt::LeftButton, Qt::NoModifier, point);
     ASSERT_TRUE(pFrame->isMaximized());
-    EXPECT_FALSE(m_pApp->m_bStartMaximized);
+    EXPECT_FALSE(m_pApp->IsStartMaximized());
     EXPECT_FALSE(UpdatedAction(QStringLiteral("&Window"), ID_SHOW_MAXIMIZED)->isChecked());
 }
 
