@@ -74,14 +74,15 @@ void CPathGraphPage::OnPaint(CDrawContext& dc)
               });
 }
 
-// One line from the chart's origin through the entries 1 .. Last - First.
+// One line from the chart's origin through the entries after the first;
+// only entries the statistics hold are read.
 void CPathGraphPage::DrawSeries(CDrawContext& dc, const CChartMapping& mapping, const CPathStatistics& statistics,
                                 bool bMaxima)
 {
     CColumnSpanPolyline line(dc);
     line.MoveTo(mapping.ToPixel(0, 0));
-    const int64_t nEnd = statistics.Last() - statistics.First();
-    for (int64_t i = 1; i <= nEnd; ++i) {
+    const int64_t nEntries = statistics.EntryCount();
+    for (int64_t i = 1; i < nEntries; ++i) {
         const int64_t nValue = bMaxima ? statistics.MaximumAt(i).m_Low : statistics.LengthAt(i);
         line.LineTo(mapping.ToPixel(statistics.StartAt(i), nValue));
     }

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <utility>
 
 namespace {
@@ -231,4 +232,19 @@ TEST(PathGraphPage, maximaAboveTheTableGetAScaleThatHoldsThem)
     ASSERT_EQ(99u, paint.segments.size());
     for (const CDrawRecord& segment : paint.segments)
         EXPECT_LE(chart.m_nPlotTop, segment.m_nY2);
+}
+
+// Statistics whose Last lies so far below First that Last - First does not
+// fit: the page reads only the entries the statistics hold (none here).
+TEST(PathGraphPage, aLastFarBelowFirstChartsNoEntry)
+{
+    CGraphWindow window;
+    window.Compute("1", "10");
+    ASSERT_EQ(ERangeResult::Ok, window.View().m_Statistics.Compute(2, std::numeric_limits<int64_t>::min(), nullptr));
+    for (int nRadio : {IDC_LENGTH_MODE, IDC_MAXIMUM_MODE}) {
+        window.ShowGraph(nRadio);
+        const SPaint paint = window.Paint();
+        EXPECT_TRUE(paint.segments.empty());
+        EXPECT_FALSE(paint.texts.isEmpty()) << "the frame is drawn";
+    }
 }
