@@ -12,11 +12,6 @@
 
 namespace {
 
-QColor ToQColor(COLORREF cr)
-{
-    return QColor(GetRValue(cr), GetGValue(cr), GetBValue(cr));
-}
-
 // Offset of the alignment's reference point from the text box's left edge.
 double HorizontalOffset(unsigned nAlign, int nWidth)
 {
@@ -132,7 +127,7 @@ void CDrawContext::Attach(QPainter* pPainter)
     m_BaseTransform = m_pPainter->worldTransform();
     m_pPainter->setRenderHint(QPainter::Antialiasing, false);
     m_pPainter->setPen(m_Pen.ToQPen());
-    m_pPainter->setBrush(m_Brush.m_bNull ? QBrush(Qt::NoBrush) : QBrush(ToQColor(m_Brush.m_crColor)));
+    m_pPainter->setBrush(m_Brush.ToQBrush());
     m_pPainter->setBackground(ToQColor(m_crBk));
     m_pPainter->setBackgroundMode(m_nBkMode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
     ApplyTransform();
@@ -191,7 +186,7 @@ CBrush CDrawContext::SelectObject(const CBrush& brush)
     const CBrush brushOld = m_Brush;
     m_Brush = brush;
     if (m_pPainter)
-        m_pPainter->setBrush(brush.m_bNull ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush.m_crColor)));
+        m_pPainter->setBrush(brush.ToQBrush());
     return brushOld;
 }
 

@@ -11,11 +11,6 @@ namespace {
 // Character height of a font when its description leaves the size open.
 constexpr int DEFAULT_FONT_PIXELS = 13;
 
-QColor ToQColor(COLORREF cr)
-{
-    return QColor(GetRValue(cr), GetGValue(cr), GetBValue(cr));
-}
-
 // Dash patterns of the styled one-pixel pens, in pixels on and off.
 QList<qreal> DashPattern(int nStyle)
 {
@@ -85,6 +80,16 @@ void ApplyWidth(QFont& font, int nWidth)
 }
 
 }  // namespace
+
+QColor ToQColor(COLORREF cr)
+{
+    return QColor(GetRValue(cr), GetGValue(cr), GetBValue(cr));
+}
+
+QBrush CBrush::ToQBrush() const
+{
+    return m_bNull ? QBrush(Qt::NoBrush) : QBrush(ToQColor(m_crColor));
+}
 
 QPen CPen::ToQPen() const
 {

@@ -6,6 +6,8 @@
 
 #include "platform/DrawTypes.h"
 
+#include <QBrush>
+#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPen>
@@ -85,6 +87,9 @@ struct CPen {
     constexpr bool IsStyled() const { return m_nStyle >= PS_DASH && m_nStyle <= PS_DASHDOTDOT && m_nWidth <= 1; }
 };
 
+// The Qt colour of a COLORREF.
+QColor ToQColor(COLORREF cr);
+
 struct CBrush {
     bool m_bNull = false;  // a hollow brush fills nothing
     COLORREF m_crColor = RGB(255, 255, 255);
@@ -97,6 +102,8 @@ struct CBrush {
         brush.m_bNull = true;
         return brush;
     }
+
+    QBrush ToQBrush() const;
 };
 
 class CFont {

@@ -1,11 +1,11 @@
-// What both graph pages share: a linear chart with the pages' switches, the
-// paint that frames the chart and draws one blue series through it, and the
-// high-values message.
+// What both graph pages share: the chart's settings, its layout of the last
+// resize or paint, the paint of one chart with a series on the chart's part
+// of the page, and the high-values message.
 #pragma once
 
-#include "views/HighValuesWarning.h"
-#include "chart/LinearChart.h"
+#include "chart/PaintChart.h"
 #include "engine/WideNumber.h"
+#include "views/HighValuesWarning.h"
 #include "views/TabPage.h"
 
 #include <cstdint>
@@ -23,25 +23,18 @@ public:
     // only low limbs are plotted.
     static bool IsBeyondChart(const CWideNumber& value) { return value.m_Mid != 0 || value.m_High != 0; }
 
-    CLinearChart m_Chart;
+    SChartSettings m_Settings;  // the page's switches, read at every paint
+    SChartLayout m_Chart;       // the chart as the last resize or paint laid it out
     int m_nTopOffset = 0;
-    bool m_bMemDraw = true;
-    bool m_bShowTitles = true;
-    bool m_bLegend = false;
-    bool m_bShowBorder = false;
-    bool m_bShowGrid = true;
-    COLORREF m_crBackground;
 
 protected:
     // Draws the page into dc: nothing, a chart, or the high-values message.
     virtual void OnPaint(CDrawContext& dc) = 0;
 
-    // The chart frame of one paint: layout, range 0..yTop upwards and
-    // xMin..xMax along the bottom, titles, axes and grid, then the line pen.
-    void BeginChart(CDrawContext& dc, double dXMin, double dXMax, int64_t nYTop, COLORREF crBorder,
-                    const QString& title, const QString& xTitle);
-    // The legend if shown, then the pen and the picture back to dc.
-    void EndChart(CDrawContext& dc);
+    // Lays the chart out on ChartRect() with x from dXMin to dXMax and y from
+    // 0 up to nYTop, then paints it with series.
+    void DrawChart(CDrawContext& dc, double dXMin, double dXMax, int64_t nYTop, const SChartFrame& frame,
+                   const CChartSeries& series);
     // Shows the high-values message once for the computation nSerial.
     void WarnHighValues(unsigned nSerial) { m_HighValues.WarnOnce(this, nSerial); }
 
@@ -52,5 +45,4 @@ protected:
 private:
     CHighValuesWarning m_HighValues;
     CDrawLog* m_pDrawLog = nullptr;
-    CPen m_PenOld;
 };

@@ -64,24 +64,26 @@ void CPathGraphPage::OnPaint(CDrawContext& dc)
                               .arg(statistics.Last());
     // Up to 5 * 10^15 the table's rule; above, its extension up to 10^18.
     const int64_t nScale = bMaxima ? statistics.PlottedMaximum() : statistics.MaximumLength();
-    BeginChart(dc, static_cast<double>(statistics.First()), static_cast<double>(statistics.Last()),
-               NiceScaleMaximum(nScale), bMaxima ? RGB(255, 0, 0) : RGB(0, 0, 0), title,
-               QStringLiteral("Number"));
-    DrawSeries(statistics, bMaxima);
-    EndChart(dc);
+    const SChartFrame frame{.m_strTitle = title,
+                            .m_strXTitle = QStringLiteral("Number"),
+                            .m_crBorder = bMaxima ? RGB(255, 0, 0) : RGB(0, 0, 0)};
+    DrawChart(dc, static_cast<double>(statistics.First()), static_cast<double>(statistics.Last()),
+              NiceScaleMaximum(nScale), frame,
+              [&statistics, bMaxima](CDrawContext& dcChart, const CChartMapping& mapping) {
+                  DrawSeries(dcChart, mapping, statistics, bMaxima);
+              });
 }
 
-// One line from the chart's origin through the entries 1 .. Last - First.
-void CPathGraphPage::DrawSeries(const CPathStatistics& statistics, bool bMaxima)
+// One line from the chart's origin through the entries after the first;
+// only entries the statistics hold are read.
+void CPathGraphPage::DrawSeries(CDrawContext& dc, const CChartMapping& mapping, const CPathStatistics& statistics,
+                                bool bMaxima)
 {
-    CColumnSpanPolyline line(*m_Chart.m_hDC);
-    CPoint pt;
-    m_Chart.ToPixel(pt, 0, 0);
-    line.MoveTo(pt);
-    const int64_t nEnd = statistics.Last() - statistics.First();
-    for (int64_t i = 1; i <= nEnd; ++i) {
+    CColumnSpanPolyline line(dc);
+    line.MoveTo(mapping.ToPixel(0, 0));
+    const int64_t nEntries = statistics.EntryCount();
+    for (int64_t i = 1; i < nEntries; ++i) {
         const int64_t nValue = bMaxima ? statistics.MaximumAt(i).m_Low : statistics.LengthAt(i);
-        m_Chart.ToPixel(pt, statistics.StartAt(i), nValue);
-        line.LineTo(pt);
+        line.LineTo(mapping.ToPixel(statistics.StartAt(i), nValue));
     }
 }

@@ -29,7 +29,8 @@ protected:
     void OnMaximumMode();
 
 private:
-    void DrawSeries(const CPathStatistics& statistics, bool bMaxima);
+    static void DrawSeries(CDrawContext& dc, const CChartMapping& mapping, const CPathStatistics& statistics,
+                           bool bMaxima);
 
     const CTessalinePathView& m_View;
     EGraphMode m_nGraphMode = LENGTH_MODE;

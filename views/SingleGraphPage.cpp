@@ -30,22 +30,21 @@ void CSingleGraphPage::OnPaint(CDrawContext& dc)
     // further entries.
     const int64_t nTop = NiceScaleMaximum(sequence.Max().m_Low);
     const int64_t nRight = NiceAxisMaximum(sequence.Count());
-    BeginChart(dc, 0, static_cast<double>(nRight), nTop, BORDER_COLOR,
-               QStringLiteral("Sequence starting by %1 ").arg(sequence.Start()),
-               QStringLiteral("Sequence Step Index"));
-    DrawSequenceLine(sequence);
-    EndChart(dc);
+    const SChartFrame frame{.m_strTitle = QStringLiteral("Sequence starting by %1 ").arg(sequence.Start()),
+                            .m_strXTitle = QStringLiteral("Sequence Step Index"),
+                            .m_crBorder = BORDER_COLOR};
+    DrawChart(dc, 0, static_cast<double>(nRight), nTop, frame,
+              [&sequence](CDrawContext& dcChart, const CChartMapping& mapping) {
+                  DrawSequenceLine(dcChart, mapping, sequence);
+              });
 }
 
 // From the origin through (i, value i) for every later step, up to the final 1.
-void CSingleGraphPage::DrawSequenceLine(const CSingleSequence& sequence)
+void CSingleGraphPage::DrawSequenceLine(CDrawContext& dc, const CChartMapping& mapping,
+                                        const CSingleSequence& sequence)
 {
-    CPoint pt;
-    m_Chart.ToPixel(pt, 0, 0);
-    m_Chart.m_hDC->MoveTo(pt);
+    dc.MoveTo(mapping.ToPixel(0, 0));
     const auto values = sequence.LowLimbs();
-    for (int32_t i = 1; i < sequence.Count(); ++i) {
-        m_Chart.ToPixel(pt, i, values[i]);
-        m_Chart.m_hDC->LineTo(pt);
-    }
+    for (int32_t i = 1; i < sequence.Count(); ++i)
+        dc.LineTo(mapping.ToPixel(i, values[i]));
 }

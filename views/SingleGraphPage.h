@@ -16,7 +16,7 @@ protected:
     void OnPaint(CDrawContext& dc) override;
 
 private:
-    void DrawSequenceLine(const CSingleSequence& sequence);
+    static void DrawSequenceLine(CDrawContext& dc, const CChartMapping& mapping, const CSingleSequence& sequence);
 
     const CTessalineSingleView& m_View;
 };

@@ -1,6 +1,8 @@
 // DrawAlignedText puts the chosen point of the (rotated) text box on the
 // given point, and the picture agrees with the layout.
-#include "ChartPainting.h"
+#include "ChartScene.h"
+
+#include "chart/AlignedText.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +26,6 @@ protected:
         CDrawContext dc(painter, CRect(0, 0, 400, 300));
         CDrawLog log;
         dc.SetDrawLog(&log);
-        CLinearChart chart;
-        chart.m_bMemDraw = false;
-        chart.BeginDraw(dc);
         LOGFONT lf;
         lf.lfHeight = -24;
         lf.lfEscapement = static_cast<int>(dAngle * 10);
@@ -36,11 +35,9 @@ protected:
         dc.SelectObject(font);
         dc.SetTextColor(RGB(0, 0, 0));
         dc.SetTextAlign(TA_RIGHT | TA_BOTTOM);
-        chart.m_nHAlign = nHAlign;
-        chart.m_nVAlign = nVAlign;
-        chart.DrawAlignedText(X, Y, dAngle, TEXT);
+        DrawAlignedText(dc, CPoint(X, Y), dAngle, TEXT, static_cast<ETextAlign>(nHAlign),
+                        static_cast<ETextAlign>(nVAlign));
         EXPECT_EQ(dc.GetTextAlign(), TA_RIGHT | TA_BOTTOM) << "alignment restored";
-        chart.EndDraw(dc);
         return log.back();
     }
 
@@ -57,7 +54,7 @@ protected:
     QImage m_Image;
 };
 
-struct CAlignCase {
+struct SAlignCase {
     int nHAlign;
     int nVAlign;
     double dAngle;
@@ -65,16 +62,16 @@ struct CAlignCase {
     double fv;  // top-left corner to the point placed on (X, Y)
 };
 
-void PrintTo(const CAlignCase& c, std::ostream* os)
+void PrintTo(const SAlignCase& c, std::ostream* os)
 {
     *os << "align " << c.nHAlign << "/" << c.nVAlign << " at " << c.dAngle << " degrees";
 }
 
-class AlignedTextPlacementTest : public AlignedTextTest, public ::testing::WithParamInterface<CAlignCase> {};
+class AlignedTextPlacementTest : public AlignedTextTest, public ::testing::WithParamInterface<SAlignCase> {};
 
 TEST_P(AlignedTextPlacementTest, ChosenPointOfTheBoxLandsOnThePoint)
 {
-    const CAlignCase& c = GetParam();
+    const SAlignCase& c = GetParam();
     const CDrawRecord r = Draw(c.nHAlign, c.nVAlign, c.dAngle);
     ASSERT_EQ(r.m_nKind, CDrawRecord::TEXT);
     EXPECT_EQ(r.m_nTextAlign, TA_LEFT | TA_TOP) << "output from the box's top-left corner";
@@ -90,13 +87,13 @@ TEST_P(AlignedTextPlacementTest, ChosenPointOfTheBoxLandsOnThePoint)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AlignedTextPlacementTest,
-                         ::testing::Values(CAlignCase{0, 0, 0, 0, 0}, CAlignCase{1, 0, 0, 0.5, 0},
-                                           CAlignCase{2, 1, 0, 1, 0.5}, CAlignCase{0, 1, 0, 0, 0.5},
-                                           CAlignCase{1, 1, 0, 0.5, 0.5}, CAlignCase{2, 2, 0, 1, 1},
-                                           CAlignCase{1, 1, 90, 0.5, 0.5}, CAlignCase{1, 1, -90, 0.5, 0.5},
-                                           CAlignCase{0, 0, 90, 0, 0}, CAlignCase{2, 2, 45, 1, 1},
+                         ::testing::Values(SAlignCase{0, 0, 0, 0, 0}, SAlignCase{1, 0, 0, 0.5, 0},
+                                           SAlignCase{2, 1, 0, 1, 0.5}, SAlignCase{0, 1, 0, 0, 0.5},
+                                           SAlignCase{1, 1, 0, 0.5, 0.5}, SAlignCase{2, 2, 0, 1, 1},
+                                           SAlignCase{1, 1, 90, 0.5, 0.5}, SAlignCase{1, 1, -90, 0.5, 0.5},
+                                           SAlignCase{0, 0, 90, 0, 0}, SAlignCase{2, 2, 45, 1, 1},
                                            // any other pair: left, bottom
-                                           CAlignCase{3, 0, 0, 0, 1}, CAlignCase{1, -1, 0, 0, 1}));
+                                           SAlignCase{3, 0, 0, 0, 1}, SAlignCase{1, -1, 0, 0, 1}));
 
 class AlignedTextPictureTest : public AlignedTextTest, public ::testing::WithParamInterface<double> {};
 

@@ -1,6 +1,6 @@
 // The chart as a picture: pixel probes of an off-screen pass copied to its
 // target. Set TESSALINE_CHART_PNG to a folder to keep the pictures.
-#include "ChartPainting.h"
+#include "ChartScene.h"
 
 #include <gtest/gtest.h>
 
@@ -31,33 +31,31 @@ bool HasBlueIn(const QImage& image, const QRect& rc)
 
 TEST(ChartPicture, OffScreenPassReachesTheTarget)
 {
-    CChartScene scene;
+    SChartScene scene;
     scene.values = SequenceOf(27);
     QImage image = BlankPicture(600, 400);
-    CLinearChart chart;
-    PaintChart(chart, scene, image);
+    PaintScene(scene, image);
     KeepPicture(image, "chart-27.png");
 
+    // plot 75..525 by 40..334
     EXPECT_EQ(image.pixel(300, 5), qRgb(255, 255, 255)) << "background";
-    EXPECT_EQ(image.pixel(chart.m_nPlotLeft, 200), qRgb(0, 0, 0)) << "plot frame, left";
-    EXPECT_EQ(image.pixel(300, chart.m_nPlotBottom), qRgb(0, 0, 0)) << "plot frame, bottom";
-    const QRect rcLeftScale(0, chart.m_nPlotTop - 20, chart.m_nPlotLeft - 1, chart.m_nPlotHeight + 40);
+    EXPECT_EQ(image.pixel(75, 200), qRgb(0, 0, 0)) << "plot frame, left";
+    EXPECT_EQ(image.pixel(300, 334), qRgb(0, 0, 0)) << "plot frame, bottom";
+    const QRect rcLeftScale(0, 20, 74, 334);
     EXPECT_TRUE(HasBlueIn(image, rcLeftScale)) << "values of the left scale";
     EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0)) << "outline of the client rectangle";
 }
 
 TEST(ChartPicture, PartialRepaintDrawsOnlyTheClipBoxAndMatchesTheWhole)
 {
-    CChartScene scene;
+    SChartScene scene;
     scene.values = SequenceOf(27);
     QImage whole = BlankPicture(600, 400);
-    CLinearChart chartWhole;
-    PaintChart(chartWhole, scene, whole);
+    PaintScene(scene, whole);
 
     QImage part = BlankPicture(600, 400);
     const CRect rcClip(130, 90, 330, 360);
-    CLinearChart chartPart;
-    PaintChart(chartPart, scene, part, &rcClip);
+    PaintScene(scene, part, &rcClip);
 
     for (int y = 0; y < 400; y += 3)
         for (int x = 0; x < 600; x += 3) {
@@ -77,39 +75,44 @@ QRect InkOf(const QImage& image, const QRect& rc, QRgb rgb)
     return rcInk;
 }
 
-TEST(ChartPicture, VerticalTitlesRunUpOnTheLeftAndDownOnTheRight)
-{
-    QImage image = BlankPicture(600, 400);
-    CLinearChart chart;
-    {
-        QPainter painter(&image);
-        CDrawContext dc(painter, CRect(0, 0, 600, 400));
-        chart.m_bLegend = true;
-        chart.SetRange(0, 0, 150, 10000);
-        chart.SetRect(CRect(0, 0, 600, 400));
-        chart.BeginDraw(dc);
-        chart.DrawBorder(RGB(255, 0, 0), 2);
-        chart.DrawYTitle(QStringLiteral("Sequence Value"), false);
-        chart.DrawYTitle(QStringLiteral("Sequence Value"), true);
-        chart.DrawAxes();
-        chart.DrawGrid();
-        const CPen penOld = chart.m_hDC->SelectObject(CPen(PS_SOLID, 0, RGB(0, 0, 255)));
-        chart.DrawLegend(RGB(0, 0, 255), 1, QStringLiteral("Tessaline"));
-        chart.m_hDC->SelectObject(penOld);
-        chart.EndDraw(dc);
-    }
-    KeepPicture(image, "chart-titles.png");
+// The vertical title, with the legend (plot 75..488 by 40..334) and a
+// border; the strip searched runs from the border to the scale values.
+struct STitleSide {
+    const char* pszName;
+    bool bOnRight;
+    QRect rcStrip;
+};
 
-    const QRgb red = qRgb(255, 0, 0);
-    const QRect rcLeft = InkOf(image, QRect(8, 8, chart.m_nPlotLeft - 30, 384), red);
-    const QRect rcRight = InkOf(image, QRect(chart.m_nPlotRight + 1, 8, 600 - 9 - chart.m_nPlotRight - 1, 384), red);
-    ASSERT_FALSE(rcLeft.isEmpty());
-    ASSERT_FALSE(rcRight.isEmpty());
-    EXPECT_GT(rcLeft.height(), 3 * rcLeft.width()) << "turned upright";
-    EXPECT_GT(rcRight.height(), 3 * rcRight.width()) << "turned upright";
-    const int nMiddle = (chart.m_nPlotTop + chart.m_nPlotBottom) / 2;
-    EXPECT_NEAR(rcLeft.center().y(), nMiddle, 2);
-    EXPECT_NEAR(rcRight.center().y(), nMiddle, 2);
+void PrintTo(const STitleSide& c, std::ostream* os)
+{
+    *os << c.pszName;
 }
+
+class ChartVerticalTitle : public ::testing::TestWithParam<STitleSide> {};
+
+TEST_P(ChartVerticalTitle, RunsUpOnTheLeftAndDownOnTheRight)
+{
+    const STitleSide& c = GetParam();
+    SChartScene scene;
+    scene.settings.m_bLegend = true;
+    scene.settings.m_bShowBorder = true;
+    scene.settings.m_bYTitleOnRight = c.bOnRight;
+    scene.frame.m_strTitle.clear();
+    scene.frame.m_strXTitle.clear();
+    scene.frame.m_strYTitle = QStringLiteral("Sequence Value");
+    QImage image = BlankPicture(600, 400);
+    PaintScene(scene, image);
+    KeepPicture(image, c.bOnRight ? "chart-title-right.png" : "chart-title-left.png");
+
+    const QRect rcInk = InkOf(image, c.rcStrip, qRgb(255, 0, 0));
+    ASSERT_FALSE(rcInk.isEmpty());
+    EXPECT_GT(rcInk.height(), 3 * rcInk.width()) << "turned upright";
+    EXPECT_NEAR(rcInk.center().y(), 187, 2) << "halfway down the plot";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, ChartVerticalTitle,
+                         ::testing::Values(STitleSide{"Left", false, QRect(8, 8, 45, 384)},
+                                           STitleSide{"Right", true, QRect(489, 8, 102, 384)}),
+                         [](const auto& info) { return std::string(info.param.pszName); });
 
 }  // namespace

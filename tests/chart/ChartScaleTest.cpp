@@ -1,6 +1,8 @@
 // The scales as drawn: values, their placement and the tick marks, read from
 // the draw log of a whole paint.
-#include "ChartPainting.h"
+#include "ChartScene.h"
+
+#include "chart/ValueText.h"
 
 #include <gtest/gtest.h>
 
@@ -33,224 +35,250 @@ bool IsLabel(const CDrawRecord& r)
     return r.m_nKind == CDrawRecord::TEXT && r.m_crColor == LABEL;
 }
 
-// Drawn once per test suite: 600 x 400, 0..150 by 0..10000, no legend.
+// Drawn once per test suite: 600 x 400, 0..150 by 0..10000, no legend. The
+// plot is 75..525 by 40..334; margins 75 left and right, 66 at the bottom.
 class ChartScaleTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        s_pChart = new CLinearChart;
-        CChartScene scene;
         QImage image = BlankPicture(600, 400);
-        s_pLog = new CDrawLog(PaintChart(*s_pChart, scene, image));
+        s_pLog = new CDrawLog(PaintScene(SChartScene(), image));
     }
-    static void TearDownTestSuite()
-    {
-        delete s_pChart;
-        delete s_pLog;
-    }
+    static void TearDownTestSuite() { delete s_pLog; }
 
-    static int Step(int nStart, int nLength, int i) { return static_cast<int>(double(nLength) * i / 50 + nStart); }
-
-    static CLinearChart* s_pChart;
     static CDrawLog* s_pLog;
 };
 
-CLinearChart* ChartScaleTest::s_pChart = nullptr;
 CDrawLog* ChartScaleTest::s_pLog = nullptr;
+
+constexpr int PLOT_LEFT = 75;
+constexpr int PLOT_TOP = 40;
+constexpr int PLOT_RIGHT = 525;
+constexpr int PLOT_BOTTOM = 334;
+
+// Pixel rows of the 51 steps of the vertical scales, top to bottom.
+constexpr int Y_STEPS[] = {40,  45,  51,  57,  63,  69,  75,  81,  87,  92,  98,  104, 110, 116, 122, 128, 134,
+                           139, 145, 151, 157, 163, 169, 175, 181, 187, 192, 198, 204, 210, 216, 222, 228, 234,
+                           239, 245, 251, 257, 263, 269, 275, 281, 286, 292, 298, 304, 310, 316, 322, 328, 334};
+
+int XStep(int i)
+{
+    return PLOT_LEFT + 9 * i;
+}
 
 const QStringList VALUES_DOWN = {"10000", "9000", "8000", "7000", "6000", "5000",
                                  "4000",  "3000", "2000", "1000", "0"};
 
-TEST_F(ChartScaleTest, LeftValuesAreRightAlignedBesideEachLabelledTick)
+// The values of a vertical scale: each centred on its labelled step, the
+// box's edge nearest the plot at nEdgeX.
+struct SValueSide {
+    const char* pszName;
+    std::function<bool(const CDrawRecord&)> isOnSide;
+    std::function<int(const CDrawRecord&)> edgeX;
+    int nEdgeX;
+};
+
+void PrintTo(const SValueSide& c, std::ostream* os)
 {
-    const CLinearChart& c = *s_pChart;
-    const auto labels = Select(*s_pLog, [&](const auto& r) { return IsLabel(r) && r.m_nX2 <= c.m_nPlotLeft; });
+    *os << c.pszName;
+}
+
+class ChartValueSideTest : public ChartScaleTest, public ::testing::WithParamInterface<SValueSide> {};
+
+TEST_P(ChartValueSideTest, ValuesBesideEachLabelledTick)
+{
+    const SValueSide& side = GetParam();
+    const auto labels = Select(*s_pLog, [&](const auto& r) { return IsLabel(r) && side.isOnSide(r); });
     ASSERT_EQ(TextsOf(labels), VALUES_DOWN);
     for (size_t k = 0; k < labels.size(); ++k) {
-        const int y = Step(c.m_nPlotTop, c.m_nPlotHeight, static_cast<int>(5 * k));
         const int cy = labels[k].m_nY2 - labels[k].m_nY1;
-        EXPECT_EQ(labels[k].m_nX2, c.m_nPlotLeft - c.m_nLeftMargin / 6) << k;
-        EXPECT_EQ(labels[k].m_nY1, static_cast<int>(y - 0.5 * cy)) << k;
+        EXPECT_EQ(side.edgeX(labels[k]), side.nEdgeX) << k;
+        EXPECT_EQ(labels[k].m_nY1, static_cast<int>(Y_STEPS[5 * k] - 0.5 * cy)) << k;
     }
 }
 
-TEST_F(ChartScaleTest, RightValuesRepeatTheLeftOnesLeftAligned)
-{
-    const CLinearChart& c = *s_pChart;
-    const auto labels = Select(*s_pLog, [&](const auto& r) { return IsLabel(r) && r.m_nX1 >= c.m_nPlotRight; });
-    ASSERT_EQ(TextsOf(labels), VALUES_DOWN);
-    for (size_t k = 0; k < labels.size(); ++k) {
-        const int y = Step(c.m_nPlotTop, c.m_nPlotHeight, static_cast<int>(5 * k));
-        const int cy = labels[k].m_nY2 - labels[k].m_nY1;
-        EXPECT_EQ(labels[k].m_nX1, c.m_nPlotRight + c.m_nRightMargin / 6) << k;
-        EXPECT_EQ(labels[k].m_nY1, static_cast<int>(y - 0.5 * cy)) << k;
-    }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Sides, ChartValueSideTest,
+    ::testing::Values(
+        // right-aligned, 75 / 6 left of the plot
+        SValueSide{"Left", [](const CDrawRecord& r) { return r.m_nX2 <= PLOT_LEFT; },
+                   [](const CDrawRecord& r) { return r.m_nX2; }, 63},
+        // the left ones repeated, left-aligned
+        SValueSide{"Right", [](const CDrawRecord& r) { return r.m_nX1 >= PLOT_RIGHT; },
+                   [](const CDrawRecord& r) { return r.m_nX1; }, 537}),
+    [](const auto& info) { return std::string(info.param.pszName); });
 
 TEST_F(ChartScaleTest, BottomValuesAreCentredBelowEachLabelledTick)
 {
-    const CLinearChart& c = *s_pChart;
-    const auto labels = Select(*s_pLog, [&](const auto& r) { return IsLabel(r) && r.m_nY1 > c.m_nPlotBottom; });
+    const auto labels = Select(*s_pLog, [&](const auto& r) { return IsLabel(r) && r.m_nY1 > PLOT_BOTTOM; });
     ASSERT_EQ(TextsOf(labels),
               QStringList({"0", "15", "30", "45", "60", "75", "90", "105", "120", "135", "150"}));
     for (size_t k = 0; k < labels.size(); ++k) {
-        const int x = Step(c.m_nPlotLeft, c.m_nPlotWidth, static_cast<int>(5 * k));
         const int cx = labels[k].m_nX2 - labels[k].m_nX1;
-        EXPECT_EQ(labels[k].m_nX1, static_cast<int>(x - 0.5 * cx)) << k;
-        EXPECT_EQ(labels[k].m_nY1, c.m_nPlotBottom + c.m_nBottomMargin / 5) << k;
+        EXPECT_EQ(labels[k].m_nX1, static_cast<int>(XStep(static_cast<int>(5 * k)) - 0.5 * cx)) << k;
+        EXPECT_EQ(labels[k].m_nY1, 347) << k << ": 66 / 5 below the plot";
     }
 }
 
 // One scale's tick lines: which lines they are, where they lie along the
 // side, and how long the labelled and the other ticks are.
-struct CTickSide {
+struct STickSide {
     const char* pszName;
-    std::function<bool(const CLinearChart&, const CDrawRecord&)> isTick;
+    std::function<bool(const CDrawRecord&)> isTick;
     std::function<int(const CDrawRecord&)> position;
     std::function<int(const CDrawRecord&)> length;
-    std::function<int(const CLinearChart&)> first;  // plot edge where i = 0
-    std::function<int(const CLinearChart&)> extent;
-    std::function<int(const CLinearChart&)> margin;
-    int nMajorDivisor;
-    int nMinorDivisor;
+    std::function<int(int)> step;  // position of step i
+    int nMajorLength;
+    int nMinorLength;
 };
 
-void PrintTo(const CTickSide& c, std::ostream* os)
+void PrintTo(const STickSide& c, std::ostream* os)
 {
     *os << c.pszName;
 }
 
-class ChartTickTest : public ChartScaleTest, public ::testing::WithParamInterface<CTickSide> {};
+class ChartTickTest : public ChartScaleTest, public ::testing::WithParamInterface<STickSide> {};
 
 TEST_P(ChartTickTest, InnerTicksOnlyWithLabelledOnesLonger)
 {
-    const CTickSide& side = GetParam();
-    const CLinearChart& c = *s_pChart;
+    const STickSide& side = GetParam();
     const auto ticks = Select(*s_pLog, [&](const auto& r) {
-        return r.m_nKind == CDrawRecord::LINE && r.m_crColor == AXIS && side.isTick(c, r);
+        return r.m_nKind == CDrawRecord::LINE && r.m_crColor == AXIS && side.isTick(r);
     });
     ASSERT_EQ(ticks.size(), 49u) << "no tick line at i = 0 and i = n, where the frame runs";
     for (size_t k = 0; k < ticks.size(); ++k) {
         const int i = static_cast<int>(k) + 1;
-        EXPECT_EQ(side.position(ticks[k]), Step(side.first(c), side.extent(c), i)) << i;
-        const int nDivisor = i % 5 == 0 ? side.nMajorDivisor : side.nMinorDivisor;
-        EXPECT_EQ(side.length(ticks[k]), side.margin(c) / nDivisor) << i;
+        EXPECT_EQ(side.position(ticks[k]), side.step(i)) << i;
+        EXPECT_EQ(side.length(ticks[k]), i % 5 == 0 ? side.nMajorLength : side.nMinorLength) << i;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sides, ChartTickTest,
     ::testing::Values(
-        CTickSide{"Bottom",
-                  [](const CLinearChart& c, const CDrawRecord& r) {
-                      return r.m_nX1 == r.m_nX2 && r.m_nY1 == c.m_nPlotBottom && r.m_nY2 > c.m_nPlotBottom;
+        // 66 / 7 and 66 / 14 long
+        STickSide{"Bottom",
+                  [](const CDrawRecord& r) {
+                      return r.m_nX1 == r.m_nX2 && r.m_nY1 == PLOT_BOTTOM && r.m_nY2 > PLOT_BOTTOM;
                   },
                   [](const CDrawRecord& r) { return r.m_nX1; }, [](const CDrawRecord& r) { return r.m_nY2 - r.m_nY1; },
-                  [](const CLinearChart& c) { return c.m_nPlotLeft; },
-                  [](const CLinearChart& c) { return c.m_nPlotWidth; },
-                  [](const CLinearChart& c) { return c.m_nBottomMargin; }, 7, 14},
-        CTickSide{"Left",
-                  [](const CLinearChart& c, const CDrawRecord& r) {
-                      return r.m_nY1 == r.m_nY2 && r.m_nX2 == c.m_nPlotLeft && r.m_nX1 < c.m_nPlotLeft;
+                  XStep, 9, 4},
+        // 75 / 10 and 75 / 20 long
+        STickSide{"Left",
+                  [](const CDrawRecord& r) {
+                      return r.m_nY1 == r.m_nY2 && r.m_nX2 == PLOT_LEFT && r.m_nX1 < PLOT_LEFT;
                   },
                   [](const CDrawRecord& r) { return r.m_nY1; }, [](const CDrawRecord& r) { return r.m_nX2 - r.m_nX1; },
-                  [](const CLinearChart& c) { return c.m_nPlotTop; },
-                  [](const CLinearChart& c) { return c.m_nPlotHeight; },
-                  [](const CLinearChart& c) { return c.m_nLeftMargin; }, 10, 20},
-        CTickSide{"Right",
-                  [](const CLinearChart& c, const CDrawRecord& r) {
-                      return r.m_nY1 == r.m_nY2 && r.m_nX1 == c.m_nPlotRight && r.m_nX2 > c.m_nPlotRight;
+                  [](int i) { return Y_STEPS[i]; }, 7, 3},
+        STickSide{"Right",
+                  [](const CDrawRecord& r) {
+                      return r.m_nY1 == r.m_nY2 && r.m_nX1 == PLOT_RIGHT && r.m_nX2 > PLOT_RIGHT;
                   },
                   [](const CDrawRecord& r) { return r.m_nY1; }, [](const CDrawRecord& r) { return r.m_nX2 - r.m_nX1; },
-                  [](const CLinearChart& c) { return c.m_nPlotTop; },
-                  [](const CLinearChart& c) { return c.m_nPlotHeight; },
-                  [](const CLinearChart& c) { return c.m_nRightMargin; }, 10, 20}),
+                  [](int i) { return Y_STEPS[i]; }, 7, 3}),
     [](const auto& info) { return std::string(info.param.pszName); });
 
 TEST_F(ChartScaleTest, GridIsDottedOnTheLabelledPositionsInsideTheFrame)
 {
-    const CLinearChart& c = *s_pChart;
     const auto grid = Select(*s_pLog, [](const auto& r) {
         return r.m_nKind == CDrawRecord::LINE && r.m_crColor == RGB(192, 192, 192);
     });
+    const int COLUMNS[] = {120, 165, 210, 255, 300, 345, 390, 435, 480};
+    const int ROWS[] = {69, 98, 128, 157, 187, 216, 245, 275, 304};
     ASSERT_EQ(grid.size(), 18u);
-    for (int i = 1; i <= 9; ++i) {
-        const CDrawRecord& column = grid[i - 1];
-        const CDrawRecord& row = grid[8 + i];
+    for (int i = 0; i < 9; ++i) {
+        const CDrawRecord& column = grid[i];
+        const CDrawRecord& row = grid[9 + i];
         EXPECT_EQ(column.m_nPenStyle, PS_DOT);
-        EXPECT_EQ(column.m_nX1, Step(c.m_nPlotLeft, c.m_nPlotWidth, 5 * i));
-        EXPECT_EQ(column.m_nY1, c.m_nPlotTop + 1);
-        EXPECT_EQ(column.m_nY2, c.m_nPlotBottom - 1);
-        EXPECT_EQ(row.m_nY1, Step(c.m_nPlotTop, c.m_nPlotHeight, 5 * i));
-        EXPECT_EQ(row.m_nX1, c.m_nPlotLeft + 1);
-        EXPECT_EQ(row.m_nX2, c.m_nPlotRight - 1);
+        EXPECT_EQ(column.m_nX1, COLUMNS[i]);
+        EXPECT_EQ(column.m_nY1, 41);
+        EXPECT_EQ(column.m_nY2, 333);
+        EXPECT_EQ(row.m_nY1, ROWS[i]);
+        EXPECT_EQ(row.m_nX1, 76);
+        EXPECT_EQ(row.m_nX2, 524);
     }
 }
 
 TEST(ChartScale, LegendLeavesOutTheRightScale)
 {
-    CChartScene scene;
-    scene.bLegend = true;
+    SChartScene scene;
+    scene.settings.m_bLegend = true;
     QImage image = BlankPicture(600, 400);
-    CLinearChart chart;
-    const CDrawLog log = PaintChart(chart, scene, image);
+    const CDrawLog log = PaintScene(scene, image);
+    constexpr int LEGEND_PLOT_RIGHT = 488;
     const auto right = Select(log, [&](const auto& r) {
-        return (IsLabel(r) && r.m_nX1 > chart.m_nPlotRight && r.m_strText != "Tessaline")
-               || (r.m_nKind == CDrawRecord::LINE && r.m_crColor == AXIS && r.m_nX1 == chart.m_nPlotRight
-                   && r.m_nX2 > chart.m_nPlotRight);
+        return (IsLabel(r) && r.m_nX1 > LEGEND_PLOT_RIGHT && r.m_strText != "Tessaline")
+               || (r.m_nKind == CDrawRecord::LINE && r.m_crColor == AXIS && r.m_nX1 == LEGEND_PLOT_RIGHT
+                   && r.m_nX2 > LEGEND_PLOT_RIGHT);
     });
     EXPECT_TRUE(right.empty());
     EXPECT_EQ(Select(log, [](const auto& r) { return IsLabel(r) && r.m_nX2 <= 75; }).size(), 11u);
 }
 
+TEST(ChartScale, LegendIsTheSeriesPenAndNameBesideThePlot)
+{
+    SChartScene scene;
+    scene.settings.m_bLegend = true;
+    QImage image = BlankPicture(600, 400);
+    const CDrawLog log = PaintScene(scene, image);
+    // unit (600 - 488) / 20 + 1 = 6; row 40 + (11 * 3) / 2 = 56
+    const auto line = Select(log, [](const auto& r) { return r.m_nKind == CDrawRecord::LINE && r.m_crColor == LABEL; });
+    ASSERT_EQ(line.size(), 1u);
+    EXPECT_EQ(QRect(QPoint(line[0].m_nX1, line[0].m_nY1), QPoint(line[0].m_nX2, line[0].m_nY2)),
+              QRect(QPoint(500, 56), QPoint(524, 56)));
+    const auto name = Select(log, [](const auto& r) { return r.m_strText == "Tessaline"; });
+    ASSERT_EQ(name.size(), 1u);
+    EXPECT_EQ(name[0].m_nX1, 530);
+    EXPECT_EQ(name[0].m_nY1, static_cast<int>(56 - 0.5 * (name[0].m_nY2 - name[0].m_nY1)));
+}
+
 TEST(ChartScale, HugeValuesShowAsSinglePrecisionNumbers)
 {
-    CChartScene scene;
-    scene.dYMax = 5000000000000000.0;
+    SChartScene scene;
+    scene.range.m_dYMax = 5000000000000000.0;
     QImage image = BlankPicture(600, 400);
-    CLinearChart chart;
-    const CDrawLog log = PaintChart(chart, scene, image);
-    const auto left = Select(log, [&](const auto& r) { return IsLabel(r) && r.m_nX2 <= chart.m_nPlotLeft; });
+    const CDrawLog log = PaintScene(scene, image);
+    const auto left = Select(log, [&](const auto& r) { return IsLabel(r) && r.m_nX2 <= PLOT_LEFT; });
     ASSERT_GE(left.size(), 2u);
     EXPECT_EQ(left[0].m_strText, "5000000136282112");
     EXPECT_EQ(left[1].m_strText, "4499999907905536");
 }
 
-struct CFormatCase {
+struct SFormatCase {
     int nPrecision;
     double dValue;
     const char* pszExpected;
 };
 
-void PrintTo(const CFormatCase& c, std::ostream* os)
+void PrintTo(const SFormatCase& c, std::ostream* os)
 {
     *os << "%." << c.nPrecision << " of " << c.dValue;
 }
 
-class FormatValueTest : public ::testing::TestWithParam<CFormatCase> {};
+class FormatValueTest : public ::testing::TestWithParam<SFormatCase> {};
 
 TEST_P(FormatValueTest, FormatsAndTrims)
 {
-    const CFormatCase& c = GetParam();
-    EXPECT_EQ(CChartBase::FormatValue(c.nPrecision, c.dValue).toStdString(), c.pszExpected);
+    const SFormatCase& c = GetParam();
+    EXPECT_EQ(FormatValue(c.nPrecision, c.dValue).toStdString(), c.pszExpected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FormatValueTest,
     ::testing::Values(
         // precision 0: the float's value, no trimming
-        CFormatCase{0, 10000, "10000"}, CFormatCase{0, 1e15, "999999986991104"}, CFormatCase{0, 0.4, "0"},
-        CFormatCase{0, -2.5, "-2"},
+        SFormatCase{0, 10000, "10000"}, SFormatCase{0, 1e15, "999999986991104"}, SFormatCase{0, 0.4, "0"},
+        SFormatCase{0, -2.5, "-2"},
         // above 0.99999: twelve significant digits, no final point
-        CFormatCase{1, 3, "3"}, CFormatCase{1, 2.5, "2.5"}, CFormatCase{1, -2.75, "-2.8"},
-        CFormatCase{2, 1234.5, "1234.5"}, CFormatCase{4, 123456.789, "123456.7891"},
-        CFormatCase{3, 1e15, "9.99999986991e+14"}, CFormatCase{5, 1.0, "1"},
+        SFormatCase{1, 3, "3"}, SFormatCase{1, 2.5, "2.5"}, SFormatCase{1, -2.75, "-2.8"},
+        SFormatCase{2, 1234.5, "1234.5"}, SFormatCase{4, 123456.789, "123456.7891"},
+        SFormatCase{3, 1e15, "9.99999986991e+14"}, SFormatCase{5, 1.0, "1"},
         // below: trailing zeros go, the point stays
-        CFormatCase{2, 0.5, "0.5"}, CFormatCase{3, 0.125, "0.125"}, CFormatCase{4, -0.25, "-0.25"},
-        CFormatCase{5, 0.1, "0.1"}, CFormatCase{1, 0.01, "0."},
+        SFormatCase{2, 0.5, "0.5"}, SFormatCase{3, 0.125, "0.125"}, SFormatCase{4, -0.25, "-0.25"},
+        SFormatCase{5, 0.1, "0.1"}, SFormatCase{1, 0.01, "0."},
         // any other precision counts as 5
-        CFormatCase{7, 0.333333, "0.33333"}, CFormatCase{-1, 0.5, "0.5"},
+        SFormatCase{7, 0.333333, "0.33333"}, SFormatCase{-1, 0.5, "0.5"},
         // nearly zero
-        CFormatCase{2, 1e-11, "0"}, CFormatCase{1, 0.0, "0"}));
+        SFormatCase{2, 1e-11, "0"}, SFormatCase{1, 0.0, "0"}));
 
 }  // namespace

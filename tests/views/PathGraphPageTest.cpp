@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <utility>
 
 namespace {
@@ -120,22 +121,21 @@ TEST_P(PathGraphMode, oneToTenScalesAndLine)
     window.Compute("1", "10");
     window.ShowGraph(c.nRadio);
     const SPaint paint = window.Paint();
-    CLinearChart& chart = window.Graph().m_Chart;
-    EXPECT_EQ(1, chart.m_dXMin);
-    EXPECT_EQ(10, chart.m_dXMax);
-    EXPECT_EQ(0, chart.m_dYMin);
-    EXPECT_EQ(c.dYMax, chart.m_dYMax);
+    const SChartRange& range = window.Graph().m_Chart.m_Range;
+    EXPECT_EQ(1, range.m_dXMin);
+    EXPECT_EQ(10, range.m_dXMax);
+    EXPECT_EQ(0, range.m_dYMin);
+    EXPECT_EQ(c.dYMax, range.m_dYMax);
     EXPECT_TRUE(paint.texts.contains(c.pszTitle)) << paint.texts.join('|').toStdString();
     EXPECT_TRUE(paint.texts.contains("Number"));
 
     ASSERT_EQ(c.values.size(), paint.segments.size());
-    CPoint pt;
-    chart.ToPixel(pt, 0, 0);
-    EXPECT_EQ(pt, CPoint(paint.segments[0].m_nX1, paint.segments[0].m_nY1)) << "from the origin";
-    for (size_t i = 0; i < c.values.size(); ++i) {
-        chart.ToPixel(pt, static_cast<int64_t>(i) + 2, c.values[i]);
-        EXPECT_EQ(pt, CPoint(paint.segments[i].m_nX2, paint.segments[i].m_nY2)) << "entry " << i + 1;
-    }
+    const CChartMapping mapping(window.Graph().m_Chart);
+    EXPECT_EQ(mapping.ToPixel(0, 0), CPoint(paint.segments[0].m_nX1, paint.segments[0].m_nY1)) << "from the origin";
+    for (size_t i = 0; i < c.values.size(); ++i)
+        EXPECT_EQ(mapping.ToPixel(static_cast<int64_t>(i) + 2, c.values[i]),
+                  CPoint(paint.segments[i].m_nX2, paint.segments[i].m_nY2))
+            << "entry " << i + 1;
     EXPECT_EQ(QString("1"), window.Cell(0, 0)) << "painting leaves the statistics alone";
 }
 
@@ -147,7 +147,7 @@ TEST(PathGraphPage, maximumModeShowsTheBorderColourOnlyWhenAsked)
 {
     CGraphWindow window;
     window.Compute("1", "10");
-    window.Graph().m_bShowBorder = true;
+    window.Graph().m_Settings.m_bShowBorder = true;
     for (auto [nRadio, crBorder] : {std::pair{IDC_LENGTH_MODE, RGB(0, 0, 0)}, std::pair{IDC_MAXIMUM_MODE, RGB(255, 0, 0)}}) {
         window.ShowGraph(nRadio);
         const SPaint paint = window.Paint();
@@ -166,7 +166,7 @@ TEST(PathGraphPage, radioButtonStripKeepsThePageBackground)
     const SPaint paint = window.Paint();
     const QColor background = window.Graph().palette().color(QPalette::Window);
     EXPECT_EQ(background, paint.picture.pixelColor(paint.picture.width() - 3, 3));
-    EXPECT_EQ(500000, window.Graph().m_Chart.m_dYMax);
+    EXPECT_EQ(500000, window.Graph().m_Chart.m_Range.m_dYMax);
 }
 
 TEST(PathGraphPage, rangesWithoutSegmentsStillDrawTheirFrame)
@@ -186,9 +186,9 @@ TEST(PathGraphPage, rangesWithoutSegmentsStillDrawTheirFrame)
             const SPaint paint = window.Paint();
             EXPECT_TRUE(paint.segments.empty()) << c.pszFirst << ".." << c.pszLast;
             EXPECT_FALSE(paint.texts.isEmpty());
-            EXPECT_EQ(c.dXMin, window.Graph().m_Chart.m_dXMin);
-            EXPECT_EQ(c.dXMax, window.Graph().m_Chart.m_dXMax);
-            EXPECT_EQ(10, window.Graph().m_Chart.m_dYMax);
+            EXPECT_EQ(c.dXMin, window.Graph().m_Chart.m_Range.m_dXMin);
+            EXPECT_EQ(c.dXMax, window.Graph().m_Chart.m_Range.m_dXMax);
+            EXPECT_EQ(10, window.Graph().m_Chart.m_Range.m_dYMax);
             EXPECT_TRUE(messages.Take(50).isEmpty());
         }
     }
@@ -226,10 +226,25 @@ TEST(PathGraphPage, maximaAboveTheTableGetAScaleThatHoldsThem)
     ASSERT_GT(nMaximum, 5000000000000000);
     window.ShowGraph(IDC_MAXIMUM_MODE);
     const SPaint paint = window.Paint();
-    CLinearChart& chart = window.Graph().m_Chart;
-    EXPECT_GE(chart.m_dYMax, static_cast<double>(nMaximum));
-    EXPECT_EQ(static_cast<double>(NiceScaleMaximum(nMaximum)), chart.m_dYMax);
+    const SChartLayout& chart = window.Graph().m_Chart;
+    EXPECT_GE(chart.m_Range.m_dYMax, static_cast<double>(nMaximum));
+    EXPECT_EQ(static_cast<double>(NiceScaleMaximum(nMaximum)), chart.m_Range.m_dYMax);
     ASSERT_EQ(99u, paint.segments.size());
     for (const CDrawRecord& segment : paint.segments)
         EXPECT_LE(chart.m_nPlotTop, segment.m_nY2);
+}
+
+// Statistics whose Last lies so far below First that Last - First does not
+// fit: the page reads only the entries the statistics hold (none here).
+TEST(PathGraphPage, aLastFarBelowFirstChartsNoEntry)
+{
+    CGraphWindow window;
+    window.Compute("1", "10");
+    ASSERT_EQ(ERangeResult::Ok, window.View().m_Statistics.Compute(2, std::numeric_limits<int64_t>::min(), nullptr));
+    for (int nRadio : {IDC_LENGTH_MODE, IDC_MAXIMUM_MODE}) {
+        window.ShowGraph(nRadio);
+        const SPaint paint = window.Paint();
+        EXPECT_TRUE(paint.segments.empty());
+        EXPECT_FALSE(paint.texts.isEmpty()) << "the frame is drawn";
+    }
 }

@@ -3,8 +3,8 @@
 // Set TESSALINE_PAGE_PNG to a folder to keep the pictures.
 #include "SingleWindow.h"
 
+#include "chart/ValueText.h"
 #include "views/HighValuesWarning.h"
-
 
 namespace {
 
@@ -41,7 +41,7 @@ QStringList Texts(const CDrawLog& log, COLORREF crColor)
 }
 
 // Pixels of the line, inside the plot frame.
-int BluePixelsInside(const QImage& picture, const CLinearChart& chart)
+int BluePixelsInside(const QImage& picture, const SChartLayout& chart)
 {
     int nCount = 0;
     for (int y = chart.m_nPlotTop + 1; y < chart.m_nPlotBottom; ++y)
@@ -67,15 +67,15 @@ TEST_P(SingleGraphPageScales, chartsTheSequenceFromTheOrigin)
 
     QTest::qWait(20);
     EXPECT_TRUE(watch.Texts().isEmpty()) << "charted without a message";
-    const CLinearChart& chart = GraphPage().m_Chart;
+    const SChartLayout& chart = GraphPage().m_Chart;
     ASSERT_FALSE(picture.isNull());
-    EXPECT_EQ(0, chart.m_dXMin);
-    EXPECT_EQ(0, chart.m_dYMin);
-    EXPECT_EQ(c.dXMax, chart.m_dXMax);
-    EXPECT_EQ(c.dYMax, chart.m_dYMax);
+    EXPECT_EQ(0, chart.m_Range.m_dXMin);
+    EXPECT_EQ(0, chart.m_Range.m_dYMin);
+    EXPECT_EQ(c.dXMax, chart.m_Range.m_dXMax);
+    EXPECT_EQ(c.dYMax, chart.m_Range.m_dYMax);
     const QStringList values = Texts(log, RGB(0, 0, 255));
-    EXPECT_TRUE(values.contains(CChartBase::FormatValue(0, c.dXMax))) << values.join(' ').toStdString();
-    EXPECT_TRUE(values.contains(CChartBase::FormatValue(0, c.dYMax))) << values.join(' ').toStdString();
+    EXPECT_TRUE(values.contains(FormatValue(0, c.dXMax))) << values.join(' ').toStdString();
+    EXPECT_TRUE(values.contains(FormatValue(0, c.dYMax))) << values.join(' ').toStdString();
     const QStringList titles = Texts(log, RGB(255, 0, 0));
     EXPECT_TRUE(titles.contains(QString("Sequence starting by %1 ").arg(c.pszStart)));
     EXPECT_TRUE(titles.contains(QString("Sequence Step Index")));
@@ -89,8 +89,7 @@ TEST_P(SingleGraphPageScales, chartsTheSequenceFromTheOrigin)
         for (size_t i = 1; i < segments.size(); ++i)
             ASSERT_EQ(QPoint(segments[i - 1].m_nX2, segments[i - 1].m_nY2),
                       QPoint(segments[i].m_nX1, segments[i].m_nY1)) << "one unbroken line, at segment " << i;
-        CPoint ptEnd;
-        GraphPage().m_Chart.ToPixel(ptEnd, c.nSegments, 1);
+        const CPoint ptEnd = CChartMapping(chart).ToPixel(c.nSegments, 1);
         EXPECT_EQ(QPoint(ptEnd.x, ptEnd.y), QPoint(segments.back().m_nX2, segments.back().m_nY2))
             << "ends at the final 1";
     }

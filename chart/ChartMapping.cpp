@@ -1,4 +1,4 @@
-#include "chart/LinearChart.h"
+#include "chart/ChartMapping.h"
 
 #include <cmath>
 
@@ -32,25 +32,25 @@ double UsableScale(double dScale)
 
 }  // namespace
 
-bool CLinearChart::SetRange(double dXMin, double dYMin, double dXMax, double dYMax)
+CChartMapping::CChartMapping(const SChartLayout& layout)
+    : m_dXMin(layout.m_Range.m_dXMin)
+    , m_dYMin(layout.m_Range.m_dYMin)
+    , m_dXScale(layout.m_dXScale)
+    , m_dYScale(layout.m_dYScale)
+    , m_nPlotLeft(layout.m_nPlotLeft)
+    , m_nPlotBottom(layout.m_nPlotBottom)
 {
-    m_dXMin = dXMin;
-    m_dYMin = dYMin;
-    m_dXMax = dXMax;
-    m_dYMax = dYMax;
-    return true;
 }
 
-void CLinearChart::ToPixel(CPoint& ptOut, std::int64_t nX, std::int64_t nY)
+CPoint CChartMapping::ToPixel(std::int64_t nX, std::int64_t nY) const
 {
     const double dX = PixelOffset(static_cast<double>(nX) - m_dXMin, m_dXScale);
     const double dY = PixelOffset(static_cast<double>(nY) - m_dYMin, m_dYScale);
-    m_ptLast = CPoint(TruncPixel(dX) + m_nPlotLeft, TruncPixel(m_nPlotBottom - dY));
-    ptOut = m_ptLast;
+    return CPoint(TruncPixel(dX) + m_nPlotLeft, TruncPixel(m_nPlotBottom - dY));
 }
 
-void CLinearChart::FromPixel(const CPoint& pt, std::int64_t& nX, std::int64_t& nY)
+SChartValue CChartMapping::FromPixel(const CPoint& pt) const
 {
-    nX = TruncValue((static_cast<double>(pt.x) - m_nPlotLeft) * UsableScale(m_dXScale) + m_dXMin);
-    nY = TruncValue((static_cast<double>(m_nPlotBottom) - pt.y) * UsableScale(m_dYScale) + m_dYMin);
+    return {TruncValue((static_cast<double>(pt.x) - m_nPlotLeft) * UsableScale(m_dXScale) + m_dXMin),
+            TruncValue((static_cast<double>(m_nPlotBottom) - pt.y) * UsableScale(m_dYScale) + m_dYMin)};
 }

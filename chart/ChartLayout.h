@@ -1,0 +1,55 @@
+// SChartLayout: where everything of a chart lies, as a value computed from
+// the client rectangle, the value range and the settings, without drawing.
+#pragma once
+
+#include "chart/ChartSettings.h"
+#include "platform/DrawTypes.h"
+
+#include <array>
+#include <vector>
+
+// Values at the plot's left, bottom, right and top edges.
+struct SChartRange {
+    double m_dXMin = 0;
+    double m_dYMin = 0;
+    double m_dXMax = 0;
+    double m_dYMax = 0;
+};
+
+// One step of a scale: its pixel along the side, whether it is labelled
+// (major) and the value it stands for.
+struct SChartTick {
+    int m_nPos = 0;
+    bool m_bMajor = false;
+    double m_dValue = 0;
+};
+
+enum ETextKind { TITLE_TEXT, AXIS_TITLE_TEXT, VALUE_TEXT, TEXT_KINDS };
+
+struct SChartLayout {
+    CRect m_rcClient;
+    CRect m_rcAxis;
+    SChartRange m_Range;
+    int m_nLeftMargin = 0;
+    int m_nTopMargin = 0;
+    int m_nRightMargin = 0;
+    int m_nBottomMargin = 0;
+    int m_nPlotLeft = 0;
+    int m_nPlotTop = 0;
+    int m_nPlotRight = 0;
+    int m_nPlotBottom = 0;
+    int m_nPlotWidth = 0;
+    int m_nPlotHeight = 0;
+    int m_nMinDim = 0;  // smaller of plot width and height
+    // Font heights (negative: character heights) by ETextKind.
+    std::array<int, TEXT_KINDS> m_nFontHeights{};
+    double m_dXScale = 0;  // value units per pixel; 0 for a side without pixels
+    double m_dYScale = 0;
+    std::vector<SChartTick> m_XTicks;  // left to right
+    std::vector<SChartTick> m_YTicks;  // top (the maximum) to bottom
+};
+
+SChartLayout LayoutChart(const CRect& rcClient, const SChartRange& range, const SChartSettings& settings);
+
+// Truncates toward zero into the range of usable coordinates; NaN gives 0.
+int TruncPixel(double dValue);

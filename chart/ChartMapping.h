@@ -1,0 +1,32 @@
+// CChartMapping: data values to pixels of a laid-out chart's plot and back,
+// on linear scales.
+#pragma once
+
+#include "chart/ChartLayout.h"
+
+#include <cstdint>
+
+struct SChartValue {
+    std::int64_t m_nX = 0;
+    std::int64_t m_nY = 0;
+};
+
+class CChartMapping {
+public:
+    explicit CChartMapping(const SChartLayout& layout);
+
+    // The pixel of a data point. A side without a usable scale (no pixels,
+    // or a range of zero width) maps every value to the plot's left or
+    // bottom edge; coordinates are clamped to usable ones.
+    CPoint ToPixel(std::int64_t nX, std::int64_t nY) const;
+    // The data point at a pixel, clamped to the signed 64-bit range.
+    SChartValue FromPixel(const CPoint& pt) const;
+
+private:
+    double m_dXMin;
+    double m_dYMin;
+    double m_dXScale;
+    double m_dYScale;
+    int m_nPlotLeft;
+    int m_nPlotBottom;
+};
