@@ -1,5 +1,6 @@
 // The range dialog as a user drives it: typing, OK with and without a limit,
 // the refusal message, Cancel.
+#include "common/DialogInput.h"
 #include "common/ModalHelper.h"
 #include "res/resource.h"
 #include "views/RangeDialog.h"
@@ -28,17 +29,6 @@ QLineEdit* Edit(QWidget* dialog, int nId)
     return static_cast<CRangeDialog*>(dialog)->GetDlgItemAs<QLineEdit>(nId);
 }
 
-void TypeInto(QLineEdit* edit, const QString& text)
-{
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
-
-void ClickButton(QWidget* dialog, int nId)
-{
-    QTest::mouseClick(static_cast<CRangeDialog*>(dialog)->GetDlgItemAs<QPushButton>(nId), Qt::LeftButton);
-}
-
 } // namespace
 
 class RangeDialogLimit : public ::testing::TestWithParam<SRangeCase> {};
@@ -51,8 +41,8 @@ TEST_P(RangeDialogLimit, okAcceptsOrRefusesTheDifference)
     QString message;
     bool bStillOpenAfterMessage = false;
     AnswerNextModal([&](QWidget* modal) {
-        TypeInto(Edit(modal, IDC_FIRST_EDIT), c.pszFirst);
-        TypeInto(Edit(modal, IDC_LAST_EDIT), c.pszLast);
+        TypeInto(modal, IDC_FIRST_EDIT, c.pszFirst);
+        TypeInto(modal, IDC_LAST_EDIT, c.pszLast);
         if (!c.bAccepted) {
             AnswerNextModal([&, modal](QWidget* box) {
                 message = MessageBoxText(box);
@@ -60,11 +50,11 @@ TEST_P(RangeDialogLimit, okAcceptsOrRefusesTheDifference)
                 QTimer::singleShot(0, [&, modal]() {
                     bStillOpenAfterMessage = modal->isVisible()
                         && Edit(modal, IDC_LAST_EDIT)->text() == QString(c.pszLast);
-                    ClickButton(modal, IDCANCEL);
+                    ClickDialogButton(modal, IDCANCEL);
                 });
             });
         }
-        ClickButton(modal, IDOK);
+        ClickDialogButton(modal, IDOK);
     });
     const int result = dialog.DoModal();
     if (c.bAccepted) {
@@ -101,11 +91,11 @@ TEST(RangeDialog, editsTakeAtMostEighteenDigitsAndNothingElse)
     QString typedFirst;
     QString typedLast;
     AnswerNextModal([&](QWidget* modal) {
-        TypeInto(Edit(modal, IDC_FIRST_EDIT), "12345678901234567890");
-        TypeInto(Edit(modal, IDC_LAST_EDIT), "-7a 8");
+        TypeInto(modal, IDC_FIRST_EDIT, "12345678901234567890");
+        TypeInto(modal, IDC_LAST_EDIT, "-7a 8");
         typedFirst = Edit(modal, IDC_FIRST_EDIT)->text();
         typedLast = Edit(modal, IDC_LAST_EDIT)->text();
-        ClickButton(modal, IDCANCEL);
+        ClickDialogButton(modal, IDCANCEL);
     });
     dialog.DoModal();
     EXPECT_EQ(QString("123456789012345678"), typedFirst);
@@ -121,8 +111,8 @@ TEST(RangeDialog, cancelKeepsTheTextsAndChecksNothing)
     QString shownFirst;
     AnswerNextModal([&](QWidget* modal) {
         shownFirst = Edit(modal, IDC_FIRST_EDIT)->text();
-        TypeInto(Edit(modal, IDC_LAST_EDIT), "1000");
-        ClickButton(modal, IDCANCEL);
+        TypeInto(modal, IDC_LAST_EDIT, "1000");
+        ClickDialogButton(modal, IDCANCEL);
     });
     EXPECT_EQ(IDCANCEL, dialog.DoModal());
     EXPECT_EQ(QString("3"), shownFirst);
