@@ -1,7 +1,6 @@
 #include "views/PathDataPage.h"
 
 #include "platform/MessageBox.h"
-#include "platform/NumberText.h"
 #include "platform/WaitCursor.h"
 #include "res/resource.h"
 #include "views/GroupedNumber.h"
@@ -34,8 +33,6 @@ constexpr int RECORD_FIELDS[] = {IDC_FIRST_EDIT, IDC_LAST_EDIT, IDC_MAXIMUM_EDIT
                                  IDC_MAXIMUM_AT_EDIT, IDC_LENGTH_EDIT, IDC_LENGTH_AT_EDIT};
 
 constexpr int MODE_BUTTONS[] = {IDC_RAW_DATA, IDC_LENGTH_FREQUENCY, IDC_MAX_FREQUENCY};
-
-constexpr int INITIAL_COLUMN_WIDTH = 50;
 
 // Shows a computation's progress on the page's bar: the bar appears with the
 // announced end and follows every reported position.
@@ -115,8 +112,7 @@ void CPathDataPage::OnCompute()
     ERangeResult eResult;
     {
         CProgressBarReceiver progress(m_Progress);
-        eResult = m_View.ComputeStatistics(ParseDecimal64(dialog.m_strFirst),
-                                             ParseDecimal64(dialog.m_strLast), &progress);
+        eResult = m_View.ComputeStatistics(dialog.m_nFirst, dialog.m_nLast, &progress);
     }
     if (eResult == ERangeResult::FirstBelowOne)
         AfxMessageBox(QStringLiteral("The first number must be 1 or more."), EMessageIcon::Exclamation, this);

@@ -17,6 +17,8 @@ struct SRangeCase {
     const char* pszLast;
     int nMaxRange;
     bool bAccepted;
+    int64_t nFirst = 0;  // the numbers handed back when accepted
+    int64_t nLast = 0;
 };
 
 void PrintTo(const SRangeCase& c, std::ostream* os)
@@ -61,22 +63,26 @@ TEST_P(RangeDialogLimit, okAcceptsOrRefusesTheDifference)
         EXPECT_EQ(IDOK, result);
         EXPECT_EQ(QString(c.pszFirst), dialog.m_strFirst);
         EXPECT_EQ(QString(c.pszLast), dialog.m_strLast);
+        EXPECT_EQ(c.nFirst, dialog.m_nFirst);
+        EXPECT_EQ(c.nLast, dialog.m_nLast);
     } else {
         EXPECT_EQ(IDCANCEL, result);
         EXPECT_EQ(QString("Maximum Range Allowed is %1 ").arg(c.nMaxRange), message);
         EXPECT_TRUE(bStillOpenAfterMessage);
         EXPECT_EQ(QString("1"), dialog.m_strFirst) << "a refused pair is not taken";
+        EXPECT_EQ(1, dialog.m_nFirst);
+        EXPECT_EQ(1000, dialog.m_nLast);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RangeDialogLimit, ::testing::Values(
-    SRangeCase{"1", "250001", 250000, true},
-    SRangeCase{"5", "1", 250000, true},
+    SRangeCase{"1", "250001", 250000, true, 1, 250001},
+    SRangeCase{"5", "1", 250000, true, 5, 1},
     SRangeCase{"1", "250002", 250000, false},
     SRangeCase{"0", "999999999999999999", 250000, false},
-    SRangeCase{"", "250000", 250000, true},
-    SRangeCase{"1", "999999999999999999", 0, true},
-    SRangeCase{"999999999999999999", "1", 0, true}));
+    SRangeCase{"", "250000", 250000, true, 0, 250000},
+    SRangeCase{"1", "999999999999999999", 0, true, 1, 999999999999999999},
+    SRangeCase{"999999999999999999", "1", 0, true, 999999999999999999, 1}));
 
 TEST(RangeDialog, extremeDifferencesDoNotOverflow)
 {
