@@ -6,6 +6,7 @@
 #include "views/GroupedNumber.h"
 #include "views/ListColumns.h"
 #include "views/PathListModel.h"
+#include "views/PathSortState.h"
 #include "views/RangeDialog.h"
 #include "views/TessalinePathView.h"
 
@@ -16,17 +17,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <numeric>
 
 namespace {
-
-// The last column sort, shared by every multiple sequences window of the
-// program for as long as it runs.
-struct SSortState {
-    int m_nColumn = -1;  // none yet
-    bool m_bDescending = false;
-};
-SSortState g_SortState;
 
 // The six fields of the records, emptied while nothing is computed.
 constexpr int RECORD_FIELDS[] = {IDC_FIRST_EDIT, IDC_LAST_EDIT, IDC_MAXIMUM_EDIT,
@@ -63,16 +55,6 @@ CPathDataPage::CPathDataPage(CTessalinePathView& view)
     : CTabPage(IDD_PATH_DATA_PAGE)
     , m_View(view)
 {
-}
-
-int CPathDataPage::CompareSortKeys(const QString& a, const QString& b, bool bDescending)
-{
-    int nOrder = 0;
-    if (a.size() != b.size())
-        nOrder = a.size() < b.size() ? -1 : 1;
-    else
-        nOrder = a.compare(b, Qt::CaseSensitive);
-    return bDescending ? -nOrder : nOrder;
 }
 
 bool CPathDataPage::OnInitDialog()
@@ -192,22 +174,7 @@ void CPathDataPage::EmptyPage()
 
 void CPathDataPage::OnColumnClick(int nColumn)
 {
-    SSortState& state = g_SortState;
-    state.m_bDescending = nColumn == state.m_nColumn && !state.m_bDescending;
-    state.m_nColumn = nColumn;
-
-    CPathListModel* pModel = ListModel();
-    std::vector<QString>& keys = m_View.m_SortKeys;
-    const int nRows = pModel->rowCount();
-    for (int i = 0; i < nRows; ++i)
-        keys[i] = pModel->Text(i, nColumn);
-    std::vector<int32_t> order(nRows);
-    std::iota(order.begin(), order.end(), 0);
-    const bool bDescending = state.m_bDescending;
-    std::stable_sort(order.begin(), order.end(), [&keys, bDescending](int32_t a, int32_t b) {
-        return CompareSortKeys(keys[a], keys[b], bDescending) < 0;
-    });
-    pModel->Reorder(order);
+    ListModel()->sort(nColumn, CPathSortState::Click(nColumn));
 }
 
 void CPathDataPage::OnShowWindow(bool bShow)
