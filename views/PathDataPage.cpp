@@ -157,7 +157,9 @@ void CPathDataPage::FillList()
             pModel->ShowMaximumFrequencies(statistics.MaximumFrequencies(&progress));
             break;
         default:
-            progress.SetProgressEnd(statistics.Last() - statistics.First());
+            // The index of the last entry: counted from the entries, as Last -
+            // First overflows for a Last far below First.
+            progress.SetProgressEnd(statistics.EntryCount() - 1);
             pModel->ShowEntries();
             progress.SetProgressPos(statistics.EntryCount() - 1);
             break;

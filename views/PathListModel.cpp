@@ -37,7 +37,8 @@ void CPathListModel::Clear()
 
 void CPathListModel::ShowEntries()
 {
-    ShowRows(m_Statistics.EntryCount());
+    // Never more rows than the tables hold, whatever the range says.
+    ShowRows(std::min(m_Statistics.EntryCount(), PATHS_CAPACITY));
 }
 
 void CPathListModel::ShowLengthFrequencies(std::vector<CLengthFrequency> rows)
