@@ -13,12 +13,12 @@ public:
     // The most digits a number typed in may have.
     static constexpr int MAX_DIGITS = 18;
 
+    using CDialog::CDialog;
+
     // The refusal of a text that is not a whole number.
     static QString NotANumberMessage();
 
 protected:
-    using CDialog::CDialog;
-
     // Shows text in edit nId. The edit takes MAX_DIGITS digits, or the whole
     // text when it is longer, so a number handed in is never cut short.
     void InitNumberEdit(int nId, const QString& text);
