@@ -3,6 +3,9 @@
 
 class QTreeView;
 
+// The width of every column of a data page's list before its first fill.
+inline constexpr int INITIAL_COLUMN_WIDTH = 50;
+
 // Every column nWidth pixels wide.
 void SetColumnWidths(QTreeView& list, int nWidth);
 // Every column as wide as the wider of its title and its widest text. A

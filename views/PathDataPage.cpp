@@ -1,12 +1,12 @@
 #include "views/PathDataPage.h"
 
 #include "platform/MessageBox.h"
-#include "platform/NumberText.h"
 #include "platform/WaitCursor.h"
 #include "res/resource.h"
 #include "views/GroupedNumber.h"
 #include "views/ListColumns.h"
 #include "views/PathListModel.h"
+#include "views/PathSortState.h"
 #include "views/RangeDialog.h"
 #include "views/TessalinePathView.h"
 
@@ -17,25 +17,14 @@
 
 #include <algorithm>
 #include <climits>
-#include <numeric>
 
 namespace {
-
-// The last column sort, shared by every multiple sequences window of the
-// program for as long as it runs.
-struct SSortState {
-    int m_nColumn = -1;  // none yet
-    bool m_bDescending = false;
-};
-SSortState g_SortState;
 
 // The six fields of the records, emptied while nothing is computed.
 constexpr int RECORD_FIELDS[] = {IDC_FIRST_EDIT, IDC_LAST_EDIT, IDC_MAXIMUM_EDIT,
                                  IDC_MAXIMUM_AT_EDIT, IDC_LENGTH_EDIT, IDC_LENGTH_AT_EDIT};
 
 constexpr int MODE_BUTTONS[] = {IDC_RAW_DATA, IDC_LENGTH_FREQUENCY, IDC_MAX_FREQUENCY};
-
-constexpr int INITIAL_COLUMN_WIDTH = 50;
 
 // Shows a computation's progress on the page's bar: the bar appears with the
 // announced end and follows every reported position.
@@ -66,16 +55,6 @@ CPathDataPage::CPathDataPage(CTessalinePathView& view)
     : CTabPage(IDD_PATH_DATA_PAGE)
     , m_View(view)
 {
-}
-
-int CPathDataPage::CompareSortKeys(const QString& a, const QString& b, bool bDescending)
-{
-    int nOrder = 0;
-    if (a.size() != b.size())
-        nOrder = a.size() < b.size() ? -1 : 1;
-    else
-        nOrder = a.compare(b, Qt::CaseSensitive);
-    return bDescending ? -nOrder : nOrder;
 }
 
 bool CPathDataPage::OnInitDialog()
@@ -115,8 +94,7 @@ void CPathDataPage::OnCompute()
     ERangeResult eResult;
     {
         CProgressBarReceiver progress(m_Progress);
-        eResult = m_View.ComputeStatistics(ParseDecimal64(dialog.m_strFirst),
-                                             ParseDecimal64(dialog.m_strLast), &progress);
+        eResult = m_View.ComputeStatistics(dialog.m_nFirst, dialog.m_nLast, &progress);
     }
     if (eResult == ERangeResult::FirstBelowOne)
         AfxMessageBox(QStringLiteral("The first number must be 1 or more."), EMessageIcon::Exclamation, this);
@@ -179,7 +157,9 @@ void CPathDataPage::FillList()
             pModel->ShowMaximumFrequencies(statistics.MaximumFrequencies(&progress));
             break;
         default:
-            progress.SetProgressEnd(statistics.Last() - statistics.First());
+            // The index of the last entry: counted from the entries, as Last -
+            // First overflows for a Last far below First.
+            progress.SetProgressEnd(statistics.EntryCount() - 1);
             pModel->ShowEntries();
             progress.SetProgressPos(statistics.EntryCount() - 1);
             break;
@@ -196,22 +176,7 @@ void CPathDataPage::EmptyPage()
 
 void CPathDataPage::OnColumnClick(int nColumn)
 {
-    SSortState& state = g_SortState;
-    state.m_bDescending = nColumn == state.m_nColumn && !state.m_bDescending;
-    state.m_nColumn = nColumn;
-
-    CPathListModel* pModel = ListModel();
-    std::vector<QString>& keys = m_View.m_SortKeys;
-    const int nRows = pModel->rowCount();
-    for (int i = 0; i < nRows; ++i)
-        keys[i] = pModel->Text(i, nColumn);
-    std::vector<int32_t> order(nRows);
-    std::iota(order.begin(), order.end(), 0);
-    const bool bDescending = state.m_bDescending;
-    std::stable_sort(order.begin(), order.end(), [&keys, bDescending](int32_t a, int32_t b) {
-        return CompareSortKeys(keys[a], keys[b], bDescending) < 0;
-    });
-    pModel->Reorder(order);
+    ListModel()->sort(nColumn, CPathSortState::Click(nColumn));
 }
 
 void CPathDataPage::OnShowWindow(bool bShow)

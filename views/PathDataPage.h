@@ -5,8 +5,6 @@
 
 #include "views/TabPage.h"
 
-#include <QString>
-
 class CPathListModel;
 class CTessalinePathView;
 class QProgressBar;
@@ -22,10 +20,6 @@ public:
     void SetListMode(int nMode);
     // Refills the six fields and the list from the statistics.
     void FillPage();
-    // The order of two sort keys: negative when a comes first. Ascending, a
-    // shorter text comes first, texts of one length in character-code order;
-    // descending is the opposite.
-    static int CompareSortKeys(const QString& a, const QString& b, bool bDescending);
 
     QProgressBar* m_Progress = nullptr;      // control 1025
     QTreeView* m_List = nullptr;             // control 1002

@@ -37,7 +37,8 @@ void CPathListModel::Clear()
 
 void CPathListModel::ShowEntries()
 {
-    ShowRows(m_Statistics.EntryCount());
+    // Never more rows than the tables hold, whatever the range says.
+    ShowRows(std::min(m_Statistics.EntryCount(), PATHS_CAPACITY));
 }
 
 void CPathListModel::ShowLengthFrequencies(std::vector<CLengthFrequency> rows)
@@ -148,4 +149,32 @@ void CPathListModel::Reorder(const std::vector<int32_t>& order)
         newIndexes.append(index(newPosition[old.row()], old.column()));
     changePersistentIndexList(oldIndexes, newIndexes);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+int CPathListModel::CompareSortKeys(const QString& a, const QString& b, bool bDescending)
+{
+    int nOrder = 0;
+    if (a.size() != b.size())
+        nOrder = a.size() < b.size() ? -1 : 1;
+    else
+        nOrder = a.compare(b, Qt::CaseSensitive);
+    return bDescending ? -nOrder : nOrder;
+}
+
+void CPathListModel::sort(int nColumn, Qt::SortOrder eOrder)
+{
+    if (nColumn < 0 || nColumn >= columnCount())
+        return;
+    const int nRows = rowCount();
+    if (m_SortKeys.size() < static_cast<size_t>(nRows))
+        m_SortKeys.resize(static_cast<size_t>(nRows));
+    for (int i = 0; i < nRows; ++i)
+        m_SortKeys[i] = CellText(i, nColumn);
+    std::vector<int32_t> order(nRows);
+    std::iota(order.begin(), order.end(), 0);
+    const bool bDescending = eOrder == Qt::DescendingOrder;
+    std::stable_sort(order.begin(), order.end(), [this, bDescending](int32_t a, int32_t b) {
+        return CompareSortKeys(m_SortKeys[a], m_SortKeys[b], bDescending) < 0;
+    });
+    Reorder(order);
 }

@@ -43,6 +43,14 @@ public:
     // and the current row follow their rows.
     void Reorder(const std::vector<int32_t>& order);
 
+    // Sorts the rows shown by the text of nColumn (see CompareSortKeys),
+    // stably: rows of equal text keep their order.
+    void sort(int nColumn, Qt::SortOrder eOrder = Qt::AscendingOrder) override;
+    // The order of two sort keys: negative when a comes first. Ascending, a
+    // shorter text comes first, texts of one length in character-code order;
+    // descending is the opposite.
+    static int CompareSortKeys(const QString& a, const QString& b, bool bDescending);
+
 protected:
     QString CellText(int nRow, int nColumn) const override;
 
@@ -61,4 +69,7 @@ private:
     std::vector<CLengthFrequency> m_Lengths;
     std::vector<CMaximumFrequency> m_Maxima;
     std::vector<int32_t> m_Order;  // row shown -> row of the data
+    // The text of every row in the column sorted last. Kept between sorts,
+    // so its storage grows to the most rows sorted once and is reused.
+    std::vector<QString> m_SortKeys;
 };

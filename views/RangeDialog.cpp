@@ -1,13 +1,10 @@
 #include "views/RangeDialog.h"
 
 #include "platform/MessageBox.h"
-#include "platform/NumberText.h"
 #include "res/resource.h"
 
-#include <QLineEdit>
-
 CRangeDialog::CRangeDialog(QWidget* pParent)
-    : CDialog(IDD_RANGE, pParent)
+    : CNumberDialog(IDD_RANGE, pParent)
 {
 }
 
@@ -28,22 +25,26 @@ QString CRangeDialog::RangeMessage(int nMaxRange)
 
 bool CRangeDialog::OnInitDialog()
 {
-    for (int id : {IDC_FIRST_EDIT, IDC_LAST_EDIT})
-        GetDlgItemAs<QLineEdit>(id)->setMaxLength(MAX_DIGITS);
-    SetDlgItemText(IDC_FIRST_EDIT, m_strFirst);
-    SetDlgItemText(IDC_LAST_EDIT, m_strLast);
+    InitNumberEdit(IDC_FIRST_EDIT, m_strFirst);
+    InitNumberEdit(IDC_LAST_EDIT, m_strLast);
     return true;
 }
 
 void CRangeDialog::OnOK()
 {
-    const QString first = GetDlgItemText(IDC_FIRST_EDIT);
-    const QString last = GetDlgItemText(IDC_LAST_EDIT);
-    if (ExceedsRange(ParseDecimal64(first), ParseDecimal64(last), m_nMaxRange)) {
+    const std::optional<int64_t> nFirst = ReadNumberEdit(IDC_FIRST_EDIT);
+    if (!nFirst)
+        return;
+    const std::optional<int64_t> nLast = ReadNumberEdit(IDC_LAST_EDIT);
+    if (!nLast)
+        return;
+    if (ExceedsRange(*nFirst, *nLast, m_nMaxRange)) {
         AfxMessageBox(RangeMessage(m_nMaxRange), EMessageIcon::Exclamation, this);
         return;
     }
-    m_strFirst = first;
-    m_strLast = last;
+    m_strFirst = GetDlgItemText(IDC_FIRST_EDIT);
+    m_strLast = GetDlgItemText(IDC_LAST_EDIT);
+    m_nFirst = *nFirst;
+    m_nLast = *nLast;
     CDialog::OnOK();
 }

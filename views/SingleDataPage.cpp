@@ -2,7 +2,6 @@
 
 #include "engine/SingleSequence.h"
 #include "platform/MessageBox.h"
-#include "platform/NumberText.h"
 #include "res/resource.h"
 #include "views/GroupedNumber.h"
 #include "views/ListColumns.h"
@@ -13,8 +12,6 @@
 #include <QTreeView>
 
 namespace {
-
-constexpr int INITIAL_COLUMN_WIDTH = 50;
 
 QString RefusalText(ESequenceResult eResult, int64_t nStart)
 {
@@ -52,7 +49,7 @@ void CSingleDataPage::OnCompute()
     dlg.m_strStart = QString::number(m_View.m_Sequence.Start());
     if (dlg.DoModal() != IDOK)
         return;
-    const int64_t nStart = ParseDecimal64(dlg.m_strStart);
+    const int64_t nStart = dlg.m_nStart;
     const ESequenceResult eResult = m_View.ComputeSequence(nStart);
     if (eResult != ESequenceResult::Ok) {
         AfxMessageBox(RefusalText(eResult, nStart), EMessageIcon::Exclamation, this);

@@ -5,21 +5,23 @@
 #include <QLineEdit>
 
 CStartNumberDialog::CStartNumberDialog(QWidget* pParent)
-    : CDialog(IDD_START_NUMBER, pParent)
+    : CNumberDialog(IDD_START_NUMBER, pParent)
 {
 }
 
 bool CStartNumberDialog::OnInitDialog()
 {
-    auto* edit = GetDlgItemAs<QLineEdit>(IDC_START_EDIT);
-    edit->setMaxLength(MAX_DIGITS);
-    edit->setText(m_strStart);
-    edit->selectAll();
+    InitNumberEdit(IDC_START_EDIT, m_strStart);
+    GetDlgItemAs<QLineEdit>(IDC_START_EDIT)->selectAll();
     return true;
 }
 
 void CStartNumberDialog::OnOK()
 {
+    const std::optional<int64_t> nStart = ReadNumberEdit(IDC_START_EDIT);
+    if (!nStart)
+        return;
     m_strStart = GetDlgItemText(IDC_START_EDIT);
+    m_nStart = *nStart;
     CDialog::OnOK();
 }

@@ -1,16 +1,17 @@
 // "Get Sequence Start Number": asks for the start of a single sequence.
 #pragma once
 
-#include "platform/Dialog.h"
+#include "views/NumberDialog.h"
 
-class CStartNumberDialog : public CDialog {
+class CStartNumberDialog : public CNumberDialog {
     Q_OBJECT
 public:
-    static constexpr int MAX_DIGITS = 18;
-
     explicit CStartNumberDialog(QWidget* pParent = nullptr);
 
+    // The text shown when the dialog opens; OK keeps the text it took.
     QString m_strStart;
+    // The number OK took; set only when DoModal returns IDOK.
+    int64_t m_nStart = 0;
 
 protected:
     bool OnInitDialog() override;

@@ -5,7 +5,6 @@
 
 CTessalinePathView::CTessalinePathView(QWidget* pParent)
     : CTabbedView(IDD_PATH_VIEW, pParent)
-    , m_SortKeys(PATHS_CAPACITY)
     , m_DataPage(*this)
     , m_GraphPage(*this)
 {

@@ -7,8 +7,6 @@
 #include "views/PathDataPage.h"
 #include "views/TabbedView.h"
 
-#include <QString>
-#include <vector>
 
 class CTessalinePathView : public CTabbedView {
     Q_OBJECT
@@ -23,8 +21,6 @@ public:
 
     // The tab control 1005 is the tabbed view's m_pTabCtrl.
     CPathStatistics m_Statistics;
-    // The keys of the last column sort, one per list row.
-    std::vector<QString> m_SortKeys;
     // Declared after the data they show, so they are destroyed before it.
     CPathDataPage m_DataPage;
     CPathGraphPage m_GraphPage;

@@ -9,21 +9,12 @@
 #include "engine/PathStatistics.h"
 #include "engine/ReferenceSequence.h"
 #include "KnownSequences.h"
+#include "ProgressLog.h"
 
 namespace
 {
 constexpr int64_t MIN_INT = std::numeric_limits<int64_t>::min();
 constexpr int64_t MAX_INT = std::numeric_limits<int64_t>::max();
-
-class CProgressLog : public IProgressReceiver
-{
-public:
-    void SetProgressEnd(int64_t nEnd) override { m_Ends.push_back(nEnd); }
-    void SetProgressPos(int64_t nPos) override { m_Positions.push_back(nPos); }
-
-    std::vector<int64_t> m_Ends;
-    std::vector<int64_t> m_Positions;
-};
 
 std::vector<int64_t> Lengths(const CPathStatistics& stats)
 {

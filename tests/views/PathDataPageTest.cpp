@@ -4,6 +4,7 @@
 #include "PathWindow.h"
 
 #include "views/PathDataPage.h"
+#include "views/PathListModel.h"
 
 #include <QGroupBox>
 #include <QProgressBar>
@@ -147,8 +148,8 @@ TEST(PathDataPage, sortKeysCompareByLengthThenCharacterCodes)
     };
     auto sign = [](int n) { return (n > 0) - (n < 0); };
     for (const SCase& c : cases) {
-        EXPECT_EQ(c.nAscending, sign(CPathDataPage::CompareSortKeys(c.a, c.b, false))) << c.a << " " << c.b;
-        EXPECT_EQ(-c.nAscending, sign(CPathDataPage::CompareSortKeys(c.a, c.b, true))) << c.a << " " << c.b;
+        EXPECT_EQ(c.nAscending, sign(CPathListModel::CompareSortKeys(c.a, c.b, false))) << c.a << " " << c.b;
+        EXPECT_EQ(-c.nAscending, sign(CPathListModel::CompareSortKeys(c.a, c.b, true))) << c.a << " " << c.b;
     }
 }
 

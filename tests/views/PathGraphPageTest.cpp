@@ -51,41 +51,24 @@ public:
     }
 };
 
-// Closes every message box that comes up while it lives, keeping the texts.
-class CMessageCollector {
-public:
-    CMessageCollector()
-    {
-        QObject::connect(&m_Timer, &QTimer::timeout, [this]() {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                m_Messages << box->text();
-                box->accept();
-            }
-        });
-        m_Timer.start(10);
-    }
-    // The messages so far, after letting queued work run for a while.
-    QStringList Take(int nMilliseconds = 150)
-    {
-        QTest::qWait(nMilliseconds);
-        return std::exchange(m_Messages, {});
-    }
-
-private:
-    QTimer m_Timer;
-    QStringList m_Messages;
-};
+// The messages that came, once the graph has painted and run what the
+// paint queued.
+QStringList MessagesAfterPaint(CGraphWindow& window, CMessageBoxWatch& watch)
+{
+    EXPECT_TRUE(PaintAndSettle(&window.Graph()));
+    return watch.Take();
+}
 
 } // namespace
 
 TEST(PathGraphPage, beforeComputeThePageIsEmptyInBothModes)
 {
-    CMessageCollector messages;
+    CMessageBoxWatch messages;
     CGraphWindow window;
     for (int nRadio : {IDC_LENGTH_MODE, IDC_MAXIMUM_MODE}) {
         window.ShowGraph(nRadio);
         EXPECT_TRUE(window.Paint().log.empty());
-        EXPECT_TRUE(messages.Take().isEmpty());
+        EXPECT_TRUE(MessagesAfterPaint(window, messages).isEmpty());
     }
 }
 
@@ -177,7 +160,7 @@ TEST(PathGraphPage, rangesWithoutSegmentsStillDrawTheirFrame)
         double dXMin;
         double dXMax;
     };
-    CMessageCollector messages;
+    CMessageBoxWatch messages;
     for (const SCase& c : {SCase{"1", "1", 1, 1}, SCase{"5", "1", 5, 1}}) {
         CGraphWindow window;
         window.Compute(c.pszFirst, c.pszLast);
@@ -189,33 +172,33 @@ TEST(PathGraphPage, rangesWithoutSegmentsStillDrawTheirFrame)
             EXPECT_EQ(c.dXMin, window.Graph().m_Chart.m_Range.m_dXMin);
             EXPECT_EQ(c.dXMax, window.Graph().m_Chart.m_Range.m_dXMax);
             EXPECT_EQ(10, window.Graph().m_Chart.m_Range.m_dYMax);
-            EXPECT_TRUE(messages.Take(50).isEmpty());
+            EXPECT_TRUE(MessagesAfterPaint(window, messages).isEmpty());
         }
     }
 }
 
 TEST(PathGraphPage, valuesTooHighForMaximaAreSaidOnceAndLengthsAreCharted)
 {
-    CMessageCollector messages;
+    CMessageBoxWatch messages;
     CGraphWindow window;
     window.Compute("999999999999999990", "999999999999999999");
     window.ShowGraph(IDC_LENGTH_MODE);
     const SPaint lengths = window.Paint();
     EXPECT_FALSE(lengths.segments.empty());
     EXPECT_TRUE(lengths.texts.contains("Paths Length: 999999999999999990 to 999999999999999999 "));
-    EXPECT_TRUE(messages.Take(50).isEmpty());
+    EXPECT_TRUE(MessagesAfterPaint(window, messages).isEmpty());
 
     window.ShowGraph(IDC_MAXIMUM_MODE);
     EXPECT_TRUE(window.Paint().log.empty());
-    EXPECT_EQ(QStringList({HIGH_VALUES}), messages.Take());
+    EXPECT_EQ(QStringList({HIGH_VALUES}), MessagesAfterPaint(window, messages));
     window.Graph().repaint();
     window.Paint();
-    EXPECT_TRUE(messages.Take().isEmpty()) << "repaints after closing the box stay quiet";
+    EXPECT_TRUE(MessagesAfterPaint(window, messages).isEmpty()) << "repaints after closing the box stay quiet";
 
     window.View().SelectTab(0);
     window.Compute("999999999999999990", "999999999999999999");
     window.ShowGraph();
-    EXPECT_EQ(QStringList({HIGH_VALUES}), messages.Take()) << "a new computation says it again";
+    EXPECT_EQ(QStringList({HIGH_VALUES}), MessagesAfterPaint(window, messages)) << "a new computation says it again";
 }
 
 TEST(PathGraphPage, maximaAboveTheTableGetAScaleThatHoldsThem)

@@ -2,6 +2,7 @@
 // an MDI area, shown on the offscreen platform, driven through its controls.
 #pragma once
 
+#include "common/DialogInput.h"
 #include "common/ModalHelper.h"
 #include "platform/TabCtrl.h"
 #include "res/resource.h"
@@ -104,17 +105,6 @@ public:
     }
 
 private:
-    static void TypeInto(QWidget* pDialog, int nId, const QString& text)
-    {
-        QLineEdit* pEdit = static_cast<CDialog*>(pDialog)->GetDlgItemAs<QLineEdit>(nId);
-        pEdit->clear();
-        QTest::keyClicks(pEdit, text);
-    }
-    static void ClickDialogButton(QWidget* pDialog, int nId)
-    {
-        QTest::mouseClick(static_cast<CDialog*>(pDialog)->GetDlgItemAs<QPushButton>(nId), Qt::LeftButton);
-    }
-
     QMdiArea m_Area;
     QMdiSubWindow* m_pFrame;
     CTessalinePathView* m_pView;

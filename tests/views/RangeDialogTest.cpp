@@ -1,5 +1,6 @@
 // The range dialog as a user drives it: typing, OK with and without a limit,
 // the refusal message, Cancel.
+#include "common/DialogInput.h"
 #include "common/ModalHelper.h"
 #include "res/resource.h"
 #include "views/RangeDialog.h"
@@ -16,6 +17,8 @@ struct SRangeCase {
     const char* pszLast;
     int nMaxRange;
     bool bAccepted;
+    int64_t nFirst = 0;  // the numbers handed back when accepted
+    int64_t nLast = 0;
 };
 
 void PrintTo(const SRangeCase& c, std::ostream* os)
@@ -26,17 +29,6 @@ void PrintTo(const SRangeCase& c, std::ostream* os)
 QLineEdit* Edit(QWidget* dialog, int nId)
 {
     return static_cast<CRangeDialog*>(dialog)->GetDlgItemAs<QLineEdit>(nId);
-}
-
-void TypeInto(QLineEdit* edit, const QString& text)
-{
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
-
-void ClickButton(QWidget* dialog, int nId)
-{
-    QTest::mouseClick(static_cast<CRangeDialog*>(dialog)->GetDlgItemAs<QPushButton>(nId), Qt::LeftButton);
 }
 
 } // namespace
@@ -51,8 +43,8 @@ TEST_P(RangeDialogLimit, okAcceptsOrRefusesTheDifference)
     QString message;
     bool bStillOpenAfterMessage = false;
     AnswerNextModal([&](QWidget* modal) {
-        TypeInto(Edit(modal, IDC_FIRST_EDIT), c.pszFirst);
-        TypeInto(Edit(modal, IDC_LAST_EDIT), c.pszLast);
+        TypeInto(modal, IDC_FIRST_EDIT, c.pszFirst);
+        TypeInto(modal, IDC_LAST_EDIT, c.pszLast);
         if (!c.bAccepted) {
             AnswerNextModal([&, modal](QWidget* box) {
                 message = MessageBoxText(box);
@@ -60,33 +52,37 @@ TEST_P(RangeDialogLimit, okAcceptsOrRefusesTheDifference)
                 QTimer::singleShot(0, [&, modal]() {
                     bStillOpenAfterMessage = modal->isVisible()
                         && Edit(modal, IDC_LAST_EDIT)->text() == QString(c.pszLast);
-                    ClickButton(modal, IDCANCEL);
+                    ClickDialogButton(modal, IDCANCEL);
                 });
             });
         }
-        ClickButton(modal, IDOK);
+        ClickDialogButton(modal, IDOK);
     });
     const int result = dialog.DoModal();
     if (c.bAccepted) {
         EXPECT_EQ(IDOK, result);
         EXPECT_EQ(QString(c.pszFirst), dialog.m_strFirst);
         EXPECT_EQ(QString(c.pszLast), dialog.m_strLast);
+        EXPECT_EQ(c.nFirst, dialog.m_nFirst);
+        EXPECT_EQ(c.nLast, dialog.m_nLast);
     } else {
         EXPECT_EQ(IDCANCEL, result);
         EXPECT_EQ(QString("Maximum Range Allowed is %1 ").arg(c.nMaxRange), message);
         EXPECT_TRUE(bStillOpenAfterMessage);
         EXPECT_EQ(QString("1"), dialog.m_strFirst) << "a refused pair is not taken";
+        EXPECT_EQ(1, dialog.m_nFirst);
+        EXPECT_EQ(1000, dialog.m_nLast);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RangeDialogLimit, ::testing::Values(
-    SRangeCase{"1", "250001", 250000, true},
-    SRangeCase{"5", "1", 250000, true},
+    SRangeCase{"1", "250001", 250000, true, 1, 250001},
+    SRangeCase{"5", "1", 250000, true, 5, 1},
     SRangeCase{"1", "250002", 250000, false},
     SRangeCase{"0", "999999999999999999", 250000, false},
-    SRangeCase{"", "250000", 250000, true},
-    SRangeCase{"1", "999999999999999999", 0, true},
-    SRangeCase{"999999999999999999", "1", 0, true}));
+    SRangeCase{"", "250000", 250000, true, 0, 250000},
+    SRangeCase{"1", "999999999999999999", 0, true, 1, 999999999999999999},
+    SRangeCase{"999999999999999999", "1", 0, true, 999999999999999999, 1}));
 
 TEST(RangeDialog, extremeDifferencesDoNotOverflow)
 {
@@ -101,11 +97,11 @@ TEST(RangeDialog, editsTakeAtMostEighteenDigitsAndNothingElse)
     QString typedFirst;
     QString typedLast;
     AnswerNextModal([&](QWidget* modal) {
-        TypeInto(Edit(modal, IDC_FIRST_EDIT), "12345678901234567890");
-        TypeInto(Edit(modal, IDC_LAST_EDIT), "-7a 8");
+        TypeInto(modal, IDC_FIRST_EDIT, "12345678901234567890");
+        TypeInto(modal, IDC_LAST_EDIT, "-7a 8");
         typedFirst = Edit(modal, IDC_FIRST_EDIT)->text();
         typedLast = Edit(modal, IDC_LAST_EDIT)->text();
-        ClickButton(modal, IDCANCEL);
+        ClickDialogButton(modal, IDCANCEL);
     });
     dialog.DoModal();
     EXPECT_EQ(QString("123456789012345678"), typedFirst);
@@ -121,8 +117,8 @@ TEST(RangeDialog, cancelKeepsTheTextsAndChecksNothing)
     QString shownFirst;
     AnswerNextModal([&](QWidget* modal) {
         shownFirst = Edit(modal, IDC_FIRST_EDIT)->text();
-        TypeInto(Edit(modal, IDC_LAST_EDIT), "1000");
-        ClickButton(modal, IDCANCEL);
+        TypeInto(modal, IDC_LAST_EDIT, "1000");
+        ClickDialogButton(modal, IDCANCEL);
     });
     EXPECT_EQ(IDCANCEL, dialog.DoModal());
     EXPECT_EQ(QString("3"), shownFirst);

@@ -119,7 +119,7 @@ TEST_P(SingleDataPageRefusal, startBelowOneIsRefusedAndChangesNothing)
     const unsigned nSerial = m_pView->SequenceSerial();
 
     Compute(GetParam());
-    QTest::qWait(20);
+    ASSERT_TRUE(watch.WaitForCount(1));
 
     EXPECT_EQ(QStringList{"The start number must be 1 or more."}, watch.Texts());
     EXPECT_EQ(before, AllCells(List()));
@@ -135,7 +135,7 @@ TEST_F(CSingleWindowTest, refusalOnANewWindowLeavesItEmpty)
 {
     CMessageBoxWatch watch;
     Compute("0");
-    QTest::qWait(20);
+    ASSERT_TRUE(watch.WaitForCount(1));
     EXPECT_EQ(1, watch.Texts().size());
     EXPECT_EQ(0, List().model()->rowCount());
     EXPECT_EQ(QString(), Field(IDC_START_EDIT));
@@ -163,12 +163,13 @@ TEST_F(CSingleWindowTest, comingBackFromTheGraphTabRebuildsTheSameList)
 TEST_F(CSingleWindowTest, resizingLaysOutTabsPagesListAndChart)
 {
     Compute("27");
+    const QSize border = m_pFrame->size() - m_pView->size();  // title bar and frame
     for (const QSize size : {QSize(760, 560), QSize(520, 380), QSize(880, 680)}) {
         ClickTab(1);
         m_pFrame->resize(size);
-        QTest::qWait(20);
-        const QSize view = m_pView->size();
         CTabCtrl* pTab = m_pView->TabCtrl();
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return m_pView->size() == size - border; }));
+        const QSize view = m_pView->size();
         EXPECT_EQ(QRect(10, 10, view.width() - 20, view.height() - 20), pTab->geometry());
         const QRect rcPage(10, 30, pTab->width() - 20, pTab->height() - 40);
         EXPECT_EQ(rcPage, GraphPage().geometry());

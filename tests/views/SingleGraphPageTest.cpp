@@ -65,7 +65,7 @@ TEST_P(SingleGraphPageScales, chartsTheSequenceFromTheOrigin)
     const QImage picture = GraphPage().grab().toImage();
     GraphPage().SetDrawLog(nullptr);
 
-    QTest::qWait(20);
+    ASSERT_TRUE(PaintAndSettle(&GraphPage()));
     EXPECT_TRUE(watch.Texts().isEmpty()) << "charted without a message";
     const SChartLayout& chart = GraphPage().m_Chart;
     ASSERT_FALSE(picture.isNull());
@@ -127,16 +127,14 @@ TEST_F(CSingleWindowTest, highValuesMessageComesOncePerComputation)
     GraphPage().SetDrawLog(&log);
     Compute("999999999999999999");
     ClickTab(1);
-    EXPECT_TRUE(QTest::qWaitFor([&]() { return !watch.Texts().isEmpty(); }, 5000));
+    EXPECT_TRUE(watch.WaitForCount(1));
     EXPECT_EQ(QStringList{CHighValuesWarning::Text()}, watch.Texts());
     EXPECT_EQ(QString("The graph object is not able to show such High Values ..."), CHighValuesWarning::Text());
 
     // Closing the box repaints the page; so do these. No second message.
-    GraphPage().update();
-    QTest::qWait(50);
+    ASSERT_TRUE(PaintAndSettle(&GraphPage()));
     ClickTab(0);
     ClickTab(1);
-    QTest::qWait(50);
     EXPECT_EQ(1, watch.Texts().size());
     EXPECT_TRUE(Lines(log, LINE_BLUE).empty()) << "no chart";
 
@@ -144,15 +142,14 @@ TEST_F(CSingleWindowTest, highValuesMessageComesOncePerComputation)
     ClickTab(0);
     Compute("999999999999999999");
     ClickTab(1);
-    EXPECT_TRUE(QTest::qWaitFor([&]() { return watch.Texts().size() >= 2; }, 5000));
-    QTest::qWait(50);
+    EXPECT_TRUE(watch.WaitForCount(2));
+    ASSERT_TRUE(PaintAndSettle(&GraphPage()));
     EXPECT_EQ(2, watch.Texts().size());
 
     // A chartable sequence draws without a message.
     ClickTab(0);
     Compute("27");
     ClickTab(1);
-    QTest::qWait(50);
     GraphPage().SetDrawLog(nullptr);
     EXPECT_EQ(2, watch.Texts().size());
     EXPECT_EQ(111u, Lines(log, LINE_BLUE).size());

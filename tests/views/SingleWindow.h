@@ -4,6 +4,7 @@
 // their texts kept, so a test can tell how many appeared.
 #pragma once
 
+#include "common/DialogInput.h"
 #include "common/ModalHelper.h"
 #include "platform/TabCtrl.h"
 #include "res/resource.h"
@@ -13,11 +14,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
-#include <QTimer>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -28,26 +27,6 @@ inline void KeepPicture(QWidget* pWidget, const QString& name)
     if (!folder.isEmpty())
         pWidget->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(name + QStringLiteral(".png")));
 }
-
-// Accepts every message box that opens while it lives and keeps its text.
-class CMessageBoxWatch {
-public:
-    CMessageBoxWatch()
-    {
-        QObject::connect(&m_Timer, &QTimer::timeout, [this]() {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                m_Texts << box->text();
-                box->accept();
-            }
-        });
-        m_Timer.start(5);
-    }
-    const QStringList& Texts() const { return m_Texts; }
-
-private:
-    QTimer m_Timer;
-    QStringList m_Texts;
-};
 
 class CSingleWindowTest : public ::testing::Test {
 protected:
@@ -77,23 +56,22 @@ protected:
     {
         QString offered;
         AnswerNextModal([&](QWidget* modal) {
-            auto* dialog = static_cast<CDialog*>(modal);
-            auto* edit = dialog->GetDlgItemAs<QLineEdit>(IDC_START_EDIT);
-            offered = edit->text();
-            edit->clear();
-            QTest::keyClicks(edit, digits);
-            QTest::mouseClick(dialog->GetDlgItemAs<QPushButton>(nButton), Qt::LeftButton);
+            offered = static_cast<CDialog*>(modal)->GetDlgItemText(IDC_START_EDIT);
+            TypeInto(modal, IDC_START_EDIT, digits);
+            ClickDialogButton(modal, nButton);
         });
         QTest::mouseClick(DataPage().GetDlgItemAs<QPushButton>(IDC_COMPUTE), Qt::LeftButton);
         return offered;
     }
 
-    // Clicks the tab as a user does and lets the page paint.
+    // Clicks the tab as a user does and lets its page show and paint.
     void ClickTab(int nIndex)
     {
         QTabBar* pBar = m_pView->TabCtrl()->TabBar();
         QTest::mouseClick(pBar, Qt::LeftButton, {}, pBar->tabRect(nIndex).center());
-        QTest::qWait(50);
+        QWidget* pPage = nIndex == 0 ? static_cast<QWidget*>(&DataPage()) : &GraphPage();
+        ASSERT_TRUE(QTest::qWaitFor([pPage]() { return pPage->isVisible(); }));
+        ASSERT_TRUE(PaintAndSettle(pPage));
     }
 
     QMdiArea m_Area;
