@@ -25,7 +25,7 @@ void CGraphPage::OnShowWindow(bool bShow)
 // chart's own part.
 void CGraphPage::OnSize(int, int)
 {
-    m_Chart = LayoutChart(CRect::FromQRect(rect()), m_Chart.m_Range, m_Settings);
+    m_Layout = LayoutChart(CRect::FromQRect(rect()), m_Layout.m_Range, m_Settings);
 }
 
 // The chart's picture covers only the chart's part of the page, so controls
@@ -44,6 +44,6 @@ void CGraphPage::paintEvent(QPaintEvent* pEvent)
 void CGraphPage::DrawChart(CDrawContext& dc, double dXMin, double dXMax, int64_t nYTop, const SChartFrame& frame,
                            const CChartSeries& series)
 {
-    m_Chart = LayoutChart(ChartRect(), {dXMin, 0, dXMax, static_cast<double>(nYTop)}, m_Settings);
-    PaintChart(dc, m_Settings, m_Chart, frame, series);
+    m_Layout = LayoutChart(ChartRect(), {dXMin, 0, dXMax, static_cast<double>(nYTop)}, m_Settings);
+    PaintChart(dc, m_Settings, m_Layout, frame, series);
 }

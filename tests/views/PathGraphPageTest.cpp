@@ -104,7 +104,7 @@ TEST_P(PathGraphMode, oneToTenScalesAndLine)
     window.Compute("1", "10");
     window.ShowGraph(c.nRadio);
     const SPaint paint = window.Paint();
-    const SChartRange& range = window.Graph().m_Chart.m_Range;
+    const SChartRange& range = window.Graph().m_Layout.m_Range;
     EXPECT_EQ(1, range.m_dXMin);
     EXPECT_EQ(10, range.m_dXMax);
     EXPECT_EQ(0, range.m_dYMin);
@@ -113,7 +113,7 @@ TEST_P(PathGraphMode, oneToTenScalesAndLine)
     EXPECT_TRUE(paint.texts.contains("Number"));
 
     ASSERT_EQ(c.values.size(), paint.segments.size());
-    const CChartMapping mapping(window.Graph().m_Chart);
+    const CChartMapping mapping(window.Graph().m_Layout);
     EXPECT_EQ(mapping.ToPixel(0, 0), CPoint(paint.segments[0].m_nX1, paint.segments[0].m_nY1)) << "from the origin";
     for (size_t i = 0; i < c.values.size(); ++i)
         EXPECT_EQ(mapping.ToPixel(static_cast<int64_t>(i) + 2, c.values[i]),
@@ -149,7 +149,7 @@ TEST(PathGraphPage, radioButtonStripKeepsThePageBackground)
     const SPaint paint = window.Paint();
     const QColor background = window.Graph().palette().color(QPalette::Window);
     EXPECT_EQ(background, paint.picture.pixelColor(paint.picture.width() - 3, 3));
-    EXPECT_EQ(500000, window.Graph().m_Chart.m_Range.m_dYMax);
+    EXPECT_EQ(500000, window.Graph().m_Layout.m_Range.m_dYMax);
 }
 
 TEST(PathGraphPage, rangesWithoutSegmentsStillDrawTheirFrame)
@@ -169,9 +169,9 @@ TEST(PathGraphPage, rangesWithoutSegmentsStillDrawTheirFrame)
             const SPaint paint = window.Paint();
             EXPECT_TRUE(paint.segments.empty()) << c.pszFirst << ".." << c.pszLast;
             EXPECT_FALSE(paint.texts.isEmpty());
-            EXPECT_EQ(c.dXMin, window.Graph().m_Chart.m_Range.m_dXMin);
-            EXPECT_EQ(c.dXMax, window.Graph().m_Chart.m_Range.m_dXMax);
-            EXPECT_EQ(10, window.Graph().m_Chart.m_Range.m_dYMax);
+            EXPECT_EQ(c.dXMin, window.Graph().m_Layout.m_Range.m_dXMin);
+            EXPECT_EQ(c.dXMax, window.Graph().m_Layout.m_Range.m_dXMax);
+            EXPECT_EQ(10, window.Graph().m_Layout.m_Range.m_dYMax);
             EXPECT_TRUE(MessagesAfterPaint(window, messages).isEmpty());
         }
     }
@@ -209,7 +209,7 @@ TEST(PathGraphPage, maximaAboveTheTableGetAScaleThatHoldsThem)
     ASSERT_GT(nMaximum, 5000000000000000);
     window.ShowGraph(IDC_MAXIMUM_MODE);
     const SPaint paint = window.Paint();
-    const SChartLayout& chart = window.Graph().m_Chart;
+    const SChartLayout& chart = window.Graph().m_Layout;
     EXPECT_GE(chart.m_Range.m_dYMax, static_cast<double>(nMaximum));
     EXPECT_EQ(static_cast<double>(NiceScaleMaximum(nMaximum)), chart.m_Range.m_dYMax);
     ASSERT_EQ(99u, paint.segments.size());

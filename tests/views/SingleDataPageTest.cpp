@@ -173,7 +173,7 @@ TEST_F(CSingleWindowTest, resizingLaysOutTabsPagesListAndChart)
         EXPECT_EQ(QRect(10, 10, view.width() - 20, view.height() - 20), pTab->geometry());
         const QRect rcPage(10, 30, pTab->width() - 20, pTab->height() - 40);
         EXPECT_EQ(rcPage, GraphPage().geometry());
-        EXPECT_EQ(CRect(0, 0, rcPage.width(), rcPage.height()), GraphPage().m_Chart.m_rcClient);
+        EXPECT_EQ(CRect(0, 0, rcPage.width(), rcPage.height()), GraphPage().m_Layout.m_rcClient);
         KeepPicture(m_pFrame, QString("window-graph-%1x%2").arg(size.width()).arg(size.height()));
 
         ClickTab(0);

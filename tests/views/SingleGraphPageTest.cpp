@@ -67,7 +67,7 @@ TEST_P(SingleGraphPageScales, chartsTheSequenceFromTheOrigin)
 
     ASSERT_TRUE(PaintAndSettle(&GraphPage()));
     EXPECT_TRUE(watch.Texts().isEmpty()) << "charted without a message";
-    const SChartLayout& chart = GraphPage().m_Chart;
+    const SChartLayout& chart = GraphPage().m_Layout;
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(0, chart.m_Range.m_dXMin);
     EXPECT_EQ(0, chart.m_Range.m_dYMin);
