@@ -79,6 +79,7 @@ TEST(UiThreadCallDeathTest, WorkerGivesUpOnceTheEventLoopHasEnded)
             });
             if (finished.wait_for(5s) != std::future_status::ready)
                 std::_Exit(2);
+            finished.get();  // joins the worker, which has ended, before the process does
             std::exit(bRan ? 1 : 0);
         },
         ::testing::ExitedWithCode(0), "");
