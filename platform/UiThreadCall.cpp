@@ -1,9 +1,12 @@
 #include "platform/UiThreadCall.h"
 
+#include "engine/AutoResetEvent.h"
+
 #include <QCoreApplication>
 #include <QThread>
 
 #include <algorithm>
+#include <condition_variable>
 #include <atomic>
 #include <chrono>
 #include <deque>
@@ -19,6 +22,9 @@ struct SUiRequest {
 
 std::mutex g_mailboxMutex;
 std::deque<SUiRequest*> g_mailbox;
+// Notified when a request arrives, for a user-interface thread that waits
+// serving the mailbox.
+std::condition_variable g_mailboxArrival;
 
 // Set once the application's event loop has ended or the application is
 // being destroyed: from then on nothing serves the mailbox.
@@ -73,6 +79,7 @@ void RunOnUiThread(const std::function<void()>& fn)
     {
         std::lock_guard lock(g_mailboxMutex);
         g_mailbox.push_back(&request);
+        g_mailboxArrival.notify_all();
     }
     QMetaObject::invokeMethod(pApp, &ServeUiThreadCalls, Qt::QueuedConnection);
     using namespace std::chrono_literals;
@@ -97,5 +104,19 @@ void ServeUiThreadCalls()
         }
         pRequest->fn();
         pRequest->done.set_value();
+    }
+}
+
+void WaitServingUiThreadCalls(CAutoResetEvent& event)
+{
+    using namespace std::chrono_literals;
+    for (;;) {
+        ServeUiThreadCalls();
+        if (event.TryWait())
+            return;
+        // The event has no way to wake this wait, so it is looked at every
+        // millisecond; a request wakes the wait at once.
+        std::unique_lock lock(g_mailboxMutex);
+        g_mailboxArrival.wait_for(lock, 1ms, [] { return !g_mailbox.empty(); });
     }
 }

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class CAutoResetEvent;
+
 // Runs fn on the user-interface thread and returns when it has run; on the
 // user-interface thread itself it runs at once. With no application, or once
 // the application's event loop has ended or the application is going away,
@@ -15,6 +17,12 @@ void RunOnUiThread(const std::function<void()>& fn);
 
 // Runs every request waiting in the mailbox; user-interface thread only.
 void ServeUiThreadCalls();
+
+// Waits on the user-interface thread until event is signalled and takes the
+// signal; meanwhile it runs the worker's requests and nothing else (no event,
+// no timer), so a wait for a worker that is itself waiting in RunOnUiThread
+// cannot deadlock.
+void WaitServingUiThreadCalls(CAutoResetEvent& event);
 
 // True on the application's thread; false on any thread without an application.
 bool IsUiThread();
