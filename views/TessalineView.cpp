@@ -237,6 +237,9 @@ void CTessalineView::StopWorker()
     m_Search.m_StartEvent.Set(); // a worker still waiting for its start leaves at once
     WaitServingUiThreadCalls(m_Search.m_DoneEvent);
     m_bWorkerAlive = false;
+    // What the worker posted before it ended is listed now, in its order:
+    // after Stop the window no longer changes.
+    QCoreApplication::sendPostedEvents(this, 0);
 }
 
 // Stop is disabled before Start is enabled, so the two are never enabled

@@ -136,21 +136,25 @@ TEST(RecordSearchView, AWorkerThatCannotBeMadeLeavesTheWindowIdle)
 
 // Stop returns, enables Start and keeps what was listed, whenever it comes:
 // before the worker has read its start, while records are still sent, and
-// in the pause after the range. A search after each runs in full.
+// once records are posted, and in the pause after the range. A search after
+// each runs in full.
 TEST(RecordSearchView, StopAtEveryStageReturnsAndKeepsTheLists)
 {
     const struct {
         const char* pszStage;
         const char* pszLast;
         int nRowsFirst; // maximum records to wait for before Stop
+        int nWaitMs = 0; // and then this long
     } cases[] = {{"right after Start", "999999999999999999", 0},
                  {"while records are sent", "999999999999999999", 20},
+                 {"once records are posted", "999999999999999999", 1, 1700},
                  {"in the end pause", "10", 4}};
     CDefaultWindow window;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszStage);
         window.Start(QStringLiteral("1"), c.pszLast);
         ASSERT_TRUE(window.WaitForRows(IDC_MAXIMUM_LIST, c.nRowsFirst));
+        QTest::qWait(c.nWaitMs);
         ASSERT_TRUE(window.IsEnabled(IDC_STOP));
         const QStringList before = window.Rows(IDC_MAXIMUM_LIST);
         window.Stop();
