@@ -8,6 +8,8 @@
 #include <functional>
 
 class CAutoResetEvent;
+class QEvent;
+class QObject;
 
 // Runs fn on the user-interface thread and returns when it has run; on the
 // user-interface thread itself it runs at once. With no application, or once
@@ -23,6 +25,14 @@ void ServeUiThreadCalls();
 // no timer), so a wait for a worker that is itself waiting in RunOnUiThread
 // cannot deadlock.
 void WaitServingUiThreadCalls(CAutoResetEvent& event);
+
+// QCoreApplication::postEvent from a worker, for an event the worker built.
+// Qt hands the event over under its own locks, which the thread sanitizer
+// cannot see (Qt is not built with it); a release here and an acquire in
+// AcquirePostedEvents make the same hand-over visible to it. A receiver
+// calls AcquirePostedEvents before it reads an event posted this way.
+void PostEventFromWorker(QObject* pReceiver, QEvent* pEvent);
+void AcquirePostedEvents();
 
 // True on the application's thread; false on any thread without an application.
 bool IsUiThread();

@@ -269,7 +269,7 @@ void CTessalineView::SendRecord(int nMessage, const RecordReport& report)
 
 void CTessalineView::PostRecord(int nMessage, std::unique_ptr<RecordReport> pReport)
 {
-    QCoreApplication::postEvent(this, new CRecordEvent(nMessage, std::move(pReport)));
+    PostEventFromWorker(this, new CRecordEvent(nMessage, std::move(pReport)));
 }
 
 // The number is kept before the flag is looked at: an event already queued,
@@ -278,7 +278,7 @@ void CTessalineView::PostProgress(int64_t nNumber)
 {
     m_nNewestProgress.store(nNumber);
     if (!m_bProgressQueued.exchange(true))
-        QCoreApplication::postEvent(this, new QEvent(static_cast<QEvent::Type>(WM_SEARCH_PROGRESS)));
+        PostEventFromWorker(this, new QEvent(static_cast<QEvent::Type>(WM_SEARCH_PROGRESS)));
 }
 
 void CTessalineView::FinishSearch()
@@ -291,6 +291,7 @@ void CTessalineView::FinishSearch()
 
 bool CTessalineView::event(QEvent* pEvent)
 {
+    AcquirePostedEvents(); // any event may be a worker's
     const int nType = pEvent->type();
     if (nType == WM_SEARCH_PROGRESS) {
         OnProgress();
