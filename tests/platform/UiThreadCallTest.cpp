@@ -98,11 +98,13 @@ TEST(UiThreadCallDeathTest, WorkerGivesUpOnceTheEventLoopHasEnded)
             QTimer::singleShot(0, QApplication::instance(), &QCoreApplication::quit);
             QApplication::exec();
             bool bRan = false;
-            std::future<void> finished = std::async(std::launch::async, [&bRan]() {
-                RunOnUiThread([&bRan]() { bRan = true; });
-            });
-            if (finished.wait_for(5s) != std::future_status::ready)
-                std::_Exit(2);
+            {
+                std::future<void> finished = std::async(std::launch::async, [&bRan]() {
+                    RunOnUiThread([&bRan]() { bRan = true; });
+                });
+                if (finished.wait_for(5s) != std::future_status::ready)
+                    std::_Exit(2);
+            } // the future joins its thread, which the thread sanitizer checks at exit
             std::exit(bRan ? 1 : 0);
         },
         ::testing::ExitedWithCode(0), "");
