@@ -50,6 +50,9 @@ protected:
     // The worker for m_Search; false when no thread could be made.
     virtual bool BeginSearchThread();
 
+    // The worker's end actions, called from its thread.
+    void FinishSearch() override;
+
     RecordSearchParams m_Search;
 
 private:
@@ -57,7 +60,6 @@ private:
     void SendRecord(int nMessage, const RecordReport& report) override;
     void PostRecord(int nMessage, std::unique_ptr<RecordReport> pReport) override;
     void PostProgress(int64_t nNumber) override;
-    void FinishSearch() override;
 
     void SetUpLists();
     void Layout();

@@ -269,6 +269,38 @@ TEST(RecordSearchView, ElapsedTextHasThreeForms)
         EXPECT_EQ(CTessalineView::ElapsedText(c.nMs), QString(c.pszText)) << c.nMs;
 }
 
+// A worker that lingers between its end actions and its done signal.
+class CLateDoneView : public CTessalineView {
+public:
+    int64_t Current() const { return m_Search.m_nCurrent.load(); }
+    bool TakeDoneSignal() { return m_Search.m_DoneEvent.TryWait(); }
+
+protected:
+    void FinishSearch() override
+    {
+        CTessalineView::FinishSearch();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+};
+
+// Start enabled again while the old worker has yet to signal done: the new
+// search waits for that signal, so that Stop cannot take it for the new
+// worker's and return while the new worker still runs.
+TEST(RecordSearchView, StartRightAfterTheEndWaitsForTheOldWorker)
+{
+    CSearchWindow<CLateDoneView> window;
+    window.Start(QStringLiteral("1"), QStringLiteral("10"));
+    ASSERT_TRUE(window.WaitUntilIdle());
+    window.Start(QStringLiteral("1"), HUGE_LAST);
+    ASSERT_TRUE(window.WaitForRows(IDC_MAXIMUM_LIST, 5));
+    QTest::qWait(300); // the old worker's done signal has come by now
+    window.Stop();
+    const int64_t nStoppedAt = window.View().Current();
+    QTest::qWait(100);
+    EXPECT_EQ(window.View().Current(), nStoppedAt) << "the worker still runs after Stop";
+    EXPECT_FALSE(window.View().TakeDoneSignal()) << "Stop returned on an old worker's done signal";
+}
+
 // A window whose end pause is short, so that many searches end in a test.
 class CQuickEndView : public CTessalineView {
 public:
