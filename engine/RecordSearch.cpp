@@ -133,12 +133,8 @@ void CRecordSearch::Finish()
         m_Params.m_fnPause(SEARCH_END_PAUSE_MS);
     else
         std::this_thread::sleep_for(std::chrono::milliseconds(SEARCH_END_PAUSE_MS));
-    if (IRecordSearchReceiver* pWindow = m_Params.m_pWindow)
-    {
-        pWindow->EnableStart();
-        pWindow->DisableStop();
-        pWindow->RecountSearches();
-    }
+    if (m_Params.m_pWindow)
+        m_Params.m_pWindow->FinishSearch();
 }
 }
 
@@ -159,12 +155,16 @@ int RunRecordSearch(RecordSearchParams& params)
 unsigned RecordSearchThreadProc(RecordSearchParams* pParams)
 {
     if (pParams->m_StartEvent.Wait() && !pParams->m_StopEvent.TryWait())
-    {
         RunRecordSearch(*pParams);
-        pParams->m_StartEvent.Reset();
-    }
     pParams->m_DoneEvent.Set();
     return 0;
+}
+
+void ResetRecordSearchEvents(RecordSearchParams& params)
+{
+    params.m_StartEvent.Reset();
+    params.m_StopEvent.Reset();
+    params.m_DoneEvent.Reset();
 }
 
 bool StartRecordSearchThread(RecordSearchParams* pParams)

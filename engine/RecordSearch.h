@@ -48,15 +48,13 @@ public:
     virtual void PostRecord(int nMessage, std::unique_ptr<RecordReport> pReport) = 0;
     // Queues WM_SEARCH_PROGRESS with the start number just tested.
     virtual void PostProgress(int64_t nNumber) = 0;
-    // The end actions of a finished range, called in this order: enable the
-    // Start button, disable the Stop button, have the main frame recount the
-    // running searches. Each may be carried out on the window's thread, but
+    // The end actions of a finished range, as one step on the window's thread:
+    // disable the Stop button, enable the Start button, have the main frame
+    // recount the running searches. Stop goes first so that no moment shows
+    // both enabled; being one step, no Start click can fall between them. It
     // must have taken effect before the call returns: the done signal follows
-    // at once, and a Stop pressed in between would otherwise wait for a done
-    // signal that has already come and gone.
-    virtual void EnableStart() = 0;
-    virtual void DisableStop() = 0;
-    virtual void RecountSearches() = 0;
+    // at once.
+    virtual void FinishSearch() = 0;
 
 protected:
     ~IRecordSearchReceiver() = default;
@@ -65,6 +63,13 @@ protected:
 // The block a view shares with its worker; it must outlive the worker.
 // m_nFirst, m_nLast, m_pWindow and the two hooks are written before the start
 // event is set and read by the worker only after its wait for it.
+//
+// The worker takes the start signal (its wait) and a stop signal it sees,
+// sets the done signal last and touches the events in no other way. A stop
+// that comes after the worker's last look (during the end pause, say) stays
+// set. So a window starts a new search only once the previous worker's done
+// signal has been taken, and resets all three events before it creates the
+// new worker (ResetRecordSearchEvents).
 struct RecordSearchParams
 {
     int64_t m_nFirst = 0;
@@ -93,9 +98,13 @@ int64_t RecordSearchProgressStep(int64_t nFirst, int64_t nLast);
 int RunRecordSearch(RecordSearchParams& params);
 
 // The worker thread's entry: waits for the start event; unless the stop
-// event is already set, runs the search and resets the start event; signals
-// the done event last, whatever happened. Returns 0.
+// event is already set, runs the search; signals the done event last,
+// whatever happened. Returns 0.
 unsigned RecordSearchThreadProc(RecordSearchParams* pParams);
+
+// Clears the start, stop and done signals of a block no worker uses any more,
+// so that what an earlier search left behind cannot reach the next one.
+void ResetRecordSearchEvents(RecordSearchParams& params);
 
 // Creates the detached worker thread for pParams. False when no thread could
 // be created: then no done event will ever come.

@@ -5,8 +5,6 @@
 #include "res/resource.h"
 
 #include <QAbstractButton>
-#include <QLabel>
-#include <QLineEdit>
 #include <QResizeEvent>
 
 CDialog::CDialog(int nTemplateId, QWidget* pParent)
@@ -72,25 +70,12 @@ QWidget* CDialog::GetDlgItem(int nId) const
 
 QString CDialog::GetDlgItemText(int nId) const
 {
-    QWidget* pControl = GetDlgItem(nId);
-    if (auto* edit = qobject_cast<QLineEdit*>(pControl))
-        return edit->text();
-    if (auto* label = qobject_cast<QLabel*>(pControl))
-        return label->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(pControl))
-        return button->text();
-    return {};
+    return CDialogBuilder::ControlText(GetDlgItem(nId));
 }
 
 void CDialog::SetDlgItemText(int nId, const QString& text)
 {
-    QWidget* pControl = GetDlgItem(nId);
-    if (auto* edit = qobject_cast<QLineEdit*>(pControl))
-        edit->setText(text);
-    else if (auto* label = qobject_cast<QLabel*>(pControl))
-        label->setText(text);
-    else if (auto* button = qobject_cast<QAbstractButton*>(pControl))
-        button->setText(text);
+    CDialogBuilder::SetControlText(GetDlgItem(nId), text);
 }
 
 // A child dialog (a page) is never ended by Enter or Escape.

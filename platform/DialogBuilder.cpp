@@ -180,3 +180,24 @@ int CDialogBuilder::ControlId(const QWidget* pControl)
     const QVariant id = pControl->property(CONTROL_ID_PROPERTY);
     return id.isValid() ? id.toInt() : IDC_STATIC;
 }
+
+QString CDialogBuilder::ControlText(const QWidget* pControl)
+{
+    if (const auto* edit = qobject_cast<const QLineEdit*>(pControl))
+        return edit->text();
+    if (const auto* label = qobject_cast<const QLabel*>(pControl))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(pControl))
+        return button->text();
+    return {};
+}
+
+void CDialogBuilder::SetControlText(QWidget* pControl, const QString& text)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(pControl))
+        edit->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(pControl))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(pControl))
+        button->setText(text);
+}

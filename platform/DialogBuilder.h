@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 class QWidget;
 
@@ -26,6 +27,10 @@ public:
 
     // The control with the number nId directly inside pHost, or nullptr.
     static QWidget* FindControl(const QWidget* pHost, int nId);
+
+    // The text of an edit, a static or a button; empty for any other control.
+    static QString ControlText(const QWidget* pControl);
+    static void SetControlText(QWidget* pControl, const QString& text);
 
     // The number a control was built with, or IDC_STATIC.
     static int ControlId(const QWidget* pControl);

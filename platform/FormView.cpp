@@ -28,6 +28,16 @@ QWidget* CFormView::GetDlgItem(int nId) const
     return CDialogBuilder::FindControl(this, nId);
 }
 
+QString CFormView::GetDlgItemText(int nId) const
+{
+    return CDialogBuilder::ControlText(GetDlgItem(nId));
+}
+
+void CFormView::SetDlgItemText(int nId, const QString& text)
+{
+    CDialogBuilder::SetControlText(GetDlgItem(nId), text);
+}
+
 QWidget* CFormView::GetParentFrame() const
 {
     for (QWidget* p = parentWidget(); p != nullptr; p = p->parentWidget()) {

@@ -13,6 +13,8 @@ public:
     void InitialUpdate();
 
     QWidget* GetDlgItem(int nId) const;
+    QString GetDlgItemText(int nId) const;
+    void SetDlgItemText(int nId, const QString& text);
     template <class T>
     T* GetDlgItemAs(int nId) const { return qobject_cast<T*>(GetDlgItem(nId)); }
     // The frame window around the view (the child frame), or the view's window.

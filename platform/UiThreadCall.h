@@ -7,6 +7,10 @@
 
 #include <functional>
 
+class CAutoResetEvent;
+class QEvent;
+class QObject;
+
 // Runs fn on the user-interface thread and returns when it has run; on the
 // user-interface thread itself it runs at once. With no application, or once
 // the application's event loop has ended or the application is going away,
@@ -15,6 +19,20 @@ void RunOnUiThread(const std::function<void()>& fn);
 
 // Runs every request waiting in the mailbox; user-interface thread only.
 void ServeUiThreadCalls();
+
+// Waits on the user-interface thread until event is signalled and takes the
+// signal; meanwhile it runs the worker's requests and nothing else (no event,
+// no timer), so a wait for a worker that is itself waiting in RunOnUiThread
+// cannot deadlock.
+void WaitServingUiThreadCalls(CAutoResetEvent& event);
+
+// QCoreApplication::postEvent from a worker, for an event the worker built.
+// Qt hands the event over under its own locks, which the thread sanitizer
+// cannot see (Qt is not built with it); a release here and an acquire in
+// AcquirePostedEvents make the same hand-over visible to it. A receiver
+// calls AcquirePostedEvents before it reads an event posted this way.
+void PostEventFromWorker(QObject* pReceiver, QEvent* pEvent);
+void AcquirePostedEvents();
 
 // True on the application's thread; false on any thread without an application.
 bool IsUiThread();

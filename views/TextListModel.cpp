@@ -13,6 +13,13 @@ void CTextListModel::Refill(int nRows)
     endResetModel();
 }
 
+void CTextListModel::AppendRow()
+{
+    beginInsertRows(QModelIndex(), m_nRows, m_nRows);
+    ++m_nRows;
+    endInsertRows();
+}
+
 int CTextListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : m_nRows;

@@ -24,6 +24,8 @@ public:
     virtual int WidestRow(int) const { return -1; }
 
 protected:
+    // Lists one more row of the current data, after the others.
+    void AppendRow();
     virtual QString CellText(int nRow, int nColumn) const = 0;
 
 private:

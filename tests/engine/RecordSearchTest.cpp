@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -40,9 +41,12 @@ public:
         Record(false, nMessage, *pReport);
     }
     void PostProgress(int64_t nNumber) override { m_Log.push_back("P " + std::to_string(nNumber)); }
-    void EnableStart() override { m_Log.push_back("EnableStart"); }
-    void DisableStop() override { m_Log.push_back("DisableStop"); }
-    void RecountSearches() override { m_Log.push_back("RecountSearches"); }
+    void FinishSearch() override
+    {
+        m_Log.push_back("FinishSearch");
+        if (m_fnOnFinish)
+            m_fnOnFinish();
+    }
 
     std::vector<int64_t> ProgressNumbers() const
     {
@@ -56,6 +60,7 @@ public:
     std::vector<std::string> m_Log;
     std::vector<CDelivery> m_Records;
     std::function<void(const RecordReport&)> m_fnOnSend;
+    std::function<void()> m_fnOnFinish;
 
 private:
     void Record(bool bSent, int nMessage, const RecordReport& report)
@@ -86,7 +91,7 @@ bool WaitFor(CAutoResetEvent& event, std::chrono::milliseconds limit = std::chro
     return true;
 }
 
-const std::vector<std::string> END_ACTIONS = {"EnableStart", "DisableStop", "RecountSearches"};
+const std::vector<std::string> END_ACTIONS = {"FinishSearch"};
 
 // A search on the test's own thread with a still clock and no real pause.
 class RecordSearchTest : public ::testing::Test
@@ -118,7 +123,7 @@ TEST_F(RecordSearchTest, OneToTenReportsRecordsProgressAndEndActionsInOrder)
     const std::vector<std::string> expected = {
         "M 1 1", "P 1",  "M 2 2",  "L 2 1", "P 2",  "M 3 16",      "L 3 7",       "P 3",
         "P 4",   "P 5",  "L 6 8",  "P 6",   "M 7 52", "L 7 16",    "P 7",         "P 8",
-        "L 9 19", "P 9", "EnableStart", "DisableStop", "RecountSearches"};
+        "L 9 19", "P 9", "FinishSearch"};
     EXPECT_EQ(m_Window.m_Log, expected);
     EXPECT_EQ(m_Pauses, (std::vector<uint32_t>{SEARCH_END_PAUSE_MS}));
     EXPECT_EQ(m_Params.m_nCurrent.load(), 9);
@@ -143,8 +148,7 @@ TEST_F(RecordSearchTest, ReportTextsAreGrouped)
 TEST_F(RecordSearchTest, OnlyFirstIsTestedWhenLastIsOneAbove)
 {
     Run(5, 6);
-    EXPECT_EQ(m_Window.m_Log, (std::vector<std::string>{"M 5 16", "L 5 5", "P 5", "EnableStart", "DisableStop",
-                                                        "RecountSearches"}));
+    EXPECT_EQ(m_Window.m_Log, (std::vector<std::string>{"M 5 16", "L 5 5", "P 5", "FinishSearch"}));
 }
 
 TEST_F(RecordSearchTest, EmptyRangeStillPausesAndEnds)
@@ -163,8 +167,7 @@ TEST_F(RecordSearchTest, EmptyRangeStillPausesAndEnds)
 TEST_F(RecordSearchTest, StartNumbersBelowOneAreSkipped)
 {
     EXPECT_EQ(Run(-5, 3), 1);
-    EXPECT_EQ(m_Window.m_Log, (std::vector<std::string>{"M 1 1", "P 1", "M 2 2", "L 2 1", "P 2", "EnableStart",
-                                                        "DisableStop", "RecountSearches"}));
+    EXPECT_EQ(m_Window.m_Log, (std::vector<std::string>{"M 1 1", "P 1", "M 2 2", "L 2 1", "P 2", "FinishSearch"}));
 }
 
 TEST(RecordSearchProgressStep, IsAHundredthOfTheRangeAtMostAThousand)
@@ -274,17 +277,59 @@ TEST_F(RecordSearchThreadTest, StopBeforeStartEndsWithoutSearching)
     EXPECT_EQ(m_Params.m_nCurrent.load(), 0);
 }
 
-TEST_F(RecordSearchThreadTest, FinishedRangeEndsWithTheEndActionsThenDone)
+TEST_F(RecordSearchThreadTest, FinishedRangeEndsWithOneFinishCallThenDone)
 {
-    // A start signal that arrives during the search is cleared afterwards.
+    // Done comes only after the finish call has returned.
+    bool bDoneDuringFinish = true;
+    m_Window.m_fnOnFinish = [this, &bDoneDuringFinish] {
+        bDoneDuringFinish = m_Params.m_DoneEvent.TryWait();
+    };
+    Launch(1, 100);
+    m_Params.m_StartEvent.Set();
+    ASSERT_TRUE(WaitFor(m_Params.m_DoneEvent));
+    ASSERT_GE(m_Window.m_Log.size(), 1u);
+    EXPECT_EQ(m_Window.m_Log.back(), "FinishSearch");
+    EXPECT_EQ(std::count(m_Window.m_Log.begin(), m_Window.m_Log.end(), "FinishSearch"), 1);
+    EXPECT_FALSE(bDoneDuringFinish);
+    EXPECT_EQ(m_Params.m_nCurrent.load(), 99);
+}
+
+// The worker leaves the start signal alone: a search the window starts next
+// can never lose its start signal to the worker before it.
+TEST_F(RecordSearchThreadTest, AStartSignalDuringTheSearchOutlivesTheWorker)
+{
     m_Params.m_fnPause = [this](uint32_t) { m_Params.m_StartEvent.Set(); };
     Launch(1, 100);
     m_Params.m_StartEvent.Set();
     ASSERT_TRUE(WaitFor(m_Params.m_DoneEvent));
-    ASSERT_GE(m_Window.m_Log.size(), 3u);
-    EXPECT_EQ(std::vector<std::string>(m_Window.m_Log.end() - 3, m_Window.m_Log.end()), END_ACTIONS);
-    EXPECT_EQ(m_Params.m_nCurrent.load(), 99);
-    EXPECT_FALSE(m_Params.m_StartEvent.TryWait());
+    EXPECT_TRUE(m_Params.m_StartEvent.TryWait());
+}
+
+// A stop during the end pause comes too late for the worker, which finishes
+// as usual and leaves the signal set. Once the window has taken the done
+// signal and reset the events, the next search runs in full.
+TEST_F(RecordSearchThreadTest, AStopDuringTheEndPauseDoesNotReachTheNextSearch)
+{
+    m_Params.m_fnPause = [this](uint32_t) {
+        m_Params.m_StopEvent.Set();
+        m_Params.m_StartEvent.Set();
+    };
+    Launch(1, 10);
+    m_Params.m_StartEvent.Set();
+    ASSERT_TRUE(WaitFor(m_Params.m_DoneEvent));
+    EXPECT_EQ(m_Window.m_Log.back(), "FinishSearch");
+
+    m_Params.m_fnPause = [](uint32_t) {};
+    m_Window.m_Log.clear();
+    ResetRecordSearchEvents(m_Params);
+    EXPECT_FALSE(m_Params.m_StopEvent.TryWait());
+    Launch(1, 10);
+    m_Params.m_StartEvent.Set();
+    ASSERT_TRUE(WaitFor(m_Params.m_DoneEvent));
+    ASSERT_FALSE(m_Window.m_Log.empty());
+    EXPECT_EQ(m_Window.m_Log.front(), "M 1 1");
+    EXPECT_EQ(m_Window.m_Log.back(), "FinishSearch");
+    EXPECT_EQ(m_Params.m_nCurrent.load(), 9);
 }
 
 TEST_F(RecordSearchThreadTest, StopEndsARunningSearch)
@@ -300,7 +345,7 @@ TEST_F(RecordSearchThreadTest, StopEndsARunningSearch)
     EXPECT_GE(m_Params.m_nCurrent.load(), 20000);
     EXPECT_TRUE(m_Pauses.empty());
     ASSERT_FALSE(m_Window.m_Log.empty());
-    EXPECT_NE(m_Window.m_Log.back(), "RecountSearches");
+    EXPECT_NE(m_Window.m_Log.back(), "FinishSearch");
 }
 
 TEST(AutoResetEvent, ASuccessfulTestTakesTheSignal)

@@ -1,5 +1,6 @@
 // Calls on the user-interface thread on behalf of a worker, and the main
 // frame's Close item reached from a worker through the registered link.
+#include "engine/AutoResetEvent.h"
 #include "platform/MainFrameLink.h"
 #include "platform/UiThreadCall.h"
 
@@ -37,6 +38,29 @@ TEST(UiThreadCall, WorkerCallRunsOnTheUserInterfaceThread)
     });
     EXPECT_FALSE(bWorkerIsUiThread);
     EXPECT_EQ(pRanOn, QApplication::instance()->thread());
+}
+
+// The wait serves the worker's requests, so a worker that asks for the
+// user-interface thread before signalling still gets there, and runs no
+// timer or posted call meanwhile.
+TEST(UiThreadCall, WaitServesOnlyTheWorkersRequests)
+{
+    CAutoResetEvent done;
+    int nServed = 0;
+    bool bTimerRan = false;
+    QTimer::singleShot(0, [&bTimerRan]() { bTimerRan = true; });
+    std::thread worker([&]() {
+        for (int i = 0; i < 3; ++i)
+            RunOnUiThread([&nServed]() { ++nServed; });
+        done.Set();
+    });
+    WaitServingUiThreadCalls(done);
+    worker.join();
+    EXPECT_EQ(nServed, 3);
+    EXPECT_FALSE(bTimerRan);
+    EXPECT_FALSE(done.TryWait()) << "the wait did not take the signal";
+    QApplication::processEvents();
+    EXPECT_TRUE(bTimerRan);
 }
 
 class CRecordingFrame : public CMainFrameLink {

@@ -43,7 +43,7 @@ const std::map<int, EOwner> OWNERS{
     {ID_FILE_NEW, EOwner::App},
     {ID_FILE_OPEN, EOwner::App},
     {ID_FILE_SAVE, EOwner::Document},
-    {ID_SHOW_CURRENT_NUMBER, EOwner::None},
+    {ID_SHOW_CURRENT_NUMBER, EOwner::View},
     {ID_APP_ABOUT, EOwner::None},
     {ID_FILE_PRINT, EOwner::None},
     {ID_EDIT_UNDO, EOwner::None},

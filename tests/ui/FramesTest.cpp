@@ -1,6 +1,7 @@
 // Menus that follow the active window, the File and Window commands, the
 // user's own maximize of a child, and the guard while searches run.
 #include "ShellFixture.h"
+#include "common/DialogInput.h"
 #include "common/ModalHelper.h"
 
 #include "platform/FormView.h"
@@ -289,6 +290,38 @@ TEST_F(CRunningSearchTest, RecountFromAWorkerThreadRunsOnTheUiThread)
     worker.join();
     EXPECT_EQ(result.get(), 2);
     EXPECT_FALSE(Frame()->IsCloseItemEnabled());
+}
+
+// Real searches, started and stopped through the windows: Exit stays grayed
+// and the frame open until every search has ended, also one whose window was
+// closed while it searched.
+TEST_F(CRunningSearchTest, RealSearchesGuardTheProgramUntilTheyEnd)
+{
+    Start();
+    const auto startSearch = [this](const char* pszLast) {
+        Frame()->SendCommand(ID_VIEW_MAXIMA);
+        CChildFrame* pChild = Active();
+        AnswerNextModal([pszLast](QWidget* pDialog) {
+            TypeInto(pDialog, IDC_FIRST_EDIT, QStringLiteral("1"));
+            TypeInto(pDialog, IDC_LAST_EDIT, QString::fromLatin1(pszLast));
+            ClickDialogButton(pDialog, IDOK);
+        });
+        auto* pView = static_cast<CFormView*>(pChild->GetActiveView());
+        QTest::mouseClick(pView->GetDlgItemAs<QPushButton>(IDC_START), Qt::LeftButton);
+        return pView;
+    };
+    CFormView* pClosed = startSearch("999999999999999999");
+    EXPECT_FALSE(ExitEnabled());
+    EXPECT_TRUE(UpdatedAction(QStringLiteral("&View"), ID_SHOW_CURRENT_NUMBER)->isEnabled());
+    CFormView* pStopped = startSearch("999999999999999999");
+    EXPECT_FALSE(Frame()->close());
+
+    pClosed->GetParentFrame()->close();
+    EXPECT_FALSE(ExitEnabled()) << "the other search still runs";
+    QTest::mouseClick(pStopped->GetDlgItemAs<QPushButton>(IDC_STOP), Qt::LeftButton);
+    EXPECT_TRUE(ExitEnabled());
+    EXPECT_FALSE(UpdatedAction(QStringLiteral("&View"), ID_SHOW_CURRENT_NUMBER)->isEnabled());
+    EXPECT_TRUE(Frame()->close());
 }
 
 TEST_F(CShellTest, NewCommandOffersTheThreeTypes)

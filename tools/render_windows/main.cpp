@@ -4,16 +4,20 @@
 #include "app/ChildFrame.h"
 #include "app/MainFrame.h"
 #include "app/TessalineApp.h"
+#include "platform/TabCtrl.h"
 #include "res/resource.h"
 #include "views/TessalinePathView.h"
 #include "views/TessalineSingleView.h"
+#include "views/TessalineView.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -67,6 +71,33 @@ void RenderPathWindow(CMainFrame* pFrame, const QDir& outDir)
     }
 }
 
+// Answers the range dialog that Start opens with first and last.
+void AnswerRangeDialog(const QString& first, const QString& last)
+{
+    QTimer::singleShot(0, [first, last]() {
+        auto* pDialog = qobject_cast<CDialog*>(QApplication::activeModalWidget());
+        if (pDialog == nullptr)
+            return;
+        pDialog->SetDlgItemText(IDC_FIRST_EDIT, first);
+        pDialog->SetDlgItemText(IDC_LAST_EDIT, last);
+        pDialog->accept();
+    });
+}
+
+// A record-search window after a search of 1..1000000 run to its end: the
+// maximum list, then the length list.
+void RenderSearchWindow(CMainFrame* pFrame, const QDir& outDir)
+{
+    auto* pView = OpenMaximized<CTessalineView>(pFrame, ID_VIEW_MAXIMA);
+    AnswerRangeDialog(QStringLiteral("1"), QStringLiteral("1000000"));
+    pView->OnStart();
+    while (!pView->GetDlgItem(IDC_START)->isEnabled())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    Save(pFrame, outDir, QStringLiteral("maxima_maximum"));
+    pView->GetDlgItemAs<CTabCtrl>(IDC_SEARCH_TAB)->TabBar()->setCurrentIndex(1);
+    Save(pFrame, outDir, QStringLiteral("maxima_length"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -103,6 +134,7 @@ int main(int argc, char** argv)
 
     RenderSingleWindow(pFrame, outDir);
     RenderPathWindow(pFrame, outDir);
+    RenderSearchWindow(pFrame, outDir);
 
     app.ExitInstance();
     return 0;
