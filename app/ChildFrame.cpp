@@ -29,7 +29,7 @@ int SysCommandOf(Qt::WindowStates oldState, Qt::WindowStates newState)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 CChildFrame::CChildFrame(const SDocTemplate& docTemplate, std::shared_ptr<CTessalineDoc> pDocument)
     : m_docTemplate(docTemplate)

@@ -52,8 +52,8 @@ private:
 
     const SDocTemplate& m_docTemplate;
     std::shared_ptr<CTessalineDoc> m_pDocument;
-    int m_nUserInput = 0;              // depth of the frame's own input events
+    int m_nUserInput = 0;  // depth of the frame's own input events
     bool m_bUserCommandPending = false;
     bool m_bProgramChange = false;
-    bool m_bDoubleClick = false;       // within a double-click event
+    bool m_bDoubleClick = false;  // within a double-click event
 };

@@ -42,7 +42,7 @@ constexpr std::array INDICATORS{ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATO
 bool IsLockKeyOn(int nIndicator)
 {
 #ifdef Q_OS_WIN
-    const int nKey = nIndicator == ID_INDICATOR_CAPS ? VK_CAPITAL
+    const int nKey = nIndicator == ID_INDICATOR_CAPS  ? VK_CAPITAL
                      : nIndicator == ID_INDICATOR_NUM ? VK_NUMLOCK
                                                       : VK_SCROLL;
     return (GetKeyState(nKey) & 1) != 0;
@@ -52,7 +52,7 @@ bool IsLockKeyOn(int nIndicator)
 #endif
 }
 
-} // namespace
+}  // namespace
 
 CMainFrame::CMainFrame(CTessalineApp* pApp)
     : m_pApp(pApp)
@@ -153,8 +153,7 @@ void CMainFrame::UpdateIndicators()
         m_indicators[i]->setEnabled(IsLockKeyOn(INDICATORS[i]));
 }
 
-CChildFrame* CMainFrame::CreateChildFrame(const SDocTemplate& docTemplate,
-                                          std::shared_ptr<CTessalineDoc> pDocument)
+CChildFrame* CMainFrame::CreateChildFrame(const SDocTemplate& docTemplate, std::shared_ptr<CTessalineDoc> pDocument)
 {
     // At start-up the first window opens before the frame is shown: lay the
     // frame out so the area has its real size.
@@ -265,9 +264,8 @@ void CMainFrame::UpdateWindowList(QMenu* pPopup)
         pAction->setProperty(WINDOW_LIST_PROPERTY, true);
         pAction->setCheckable(pFrame == pActive);
         pAction->setChecked(pFrame == pActive);
-        connect(pAction, &QAction::triggered, pFrame, [pFrame]() {
-            pFrame->ActivateFrame(pFrame->isMinimized() ? SW_RESTORE : SW_SHOW);
-        });
+        connect(pAction, &QAction::triggered, pFrame,
+                [pFrame]() { pFrame->ActivateFrame(pFrame->isMinimized() ? SW_RESTORE : SW_SHOW); });
     }
 }
 
@@ -393,8 +391,7 @@ void CMainFrame::closeEvent(QCloseEvent* pEvent)
 
 void CMainFrame::SavePlacement()
 {
-    WriteProfileString(QStringLiteral("Window"), QStringLiteral("Position"),
-                       FormatPlacement(GetWindowPlacement(this)));
+    WriteProfileString(QStringLiteral("Window"), QStringLiteral("Position"), FormatPlacement(GetWindowPlacement(this)));
 }
 
 bool CMainFrame::LoadSavedPlacement(SWindowPlacement& wp) const
@@ -441,8 +438,7 @@ bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
         // The buttons a maximized child puts into the menu bar act for it.
         const auto* pWidget = qobject_cast<QWidget*>(pWatched);
         CChildFrame* pActive = GetActiveChildFrame();
-        if (pWidget != nullptr && pActive != nullptr && pWidget != menuBar()
-            && menuBar()->isAncestorOf(pWidget))
+        if (pWidget != nullptr && pActive != nullptr && pWidget != menuBar() && menuBar()->isAncestorOf(pWidget))
             pActive->BeginUserCommand();
     }
     return QMainWindow::eventFilter(pWatched, pEvent);

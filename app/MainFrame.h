@@ -35,8 +35,7 @@ public:
 
     // A new child frame of the given type on pDocument, its view updated and
     // the frame shown with the default show state.
-    CChildFrame* CreateChildFrame(const SDocTemplate& docTemplate,
-                                  std::shared_ptr<CTessalineDoc> pDocument);
+    CChildFrame* CreateChildFrame(const SDocTemplate& docTemplate, std::shared_ptr<CTessalineDoc> pDocument);
     CChildFrame* GetActiveChildFrame() const;
     QList<CChildFrame*> GetChildFrames() const;
     QMdiArea* GetMdiArea() const { return m_pMdiArea; }

@@ -39,7 +39,7 @@ bool IsSwitch(const QString& argument)
     return argument.startsWith(QLatin1Char('-'));
 }
 
-} // namespace
+}  // namespace
 
 CTessalineApp::CTessalineApp()
 {

@@ -27,7 +27,7 @@ QString AskSaveFileName(QWidget* pParent, const QString& defaultPath)
     return dialog.selectedFiles().first();
 }
 
-} // namespace
+}  // namespace
 
 // Nothing is read, so the file is not opened either: opening a pipe for
 // reading would wait for a writer.

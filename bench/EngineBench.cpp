@@ -11,8 +11,7 @@
 #include "engine/ReferenceSequence.h"
 #include "engine/SequenceStepper.h"
 
-namespace
-{
+namespace {
 constexpr int64_t STARTS_PER_ITERATION = 1024;
 
 // Consecutive start numbers from 10^nDigits on.
@@ -49,7 +48,7 @@ void BM_PlainLoop(benchmark::State& state)
 }
 BENCHMARK(BM_PlainLoop)->Arg(6)->Arg(9)->Arg(12)->Arg(17);
 
-constexpr int64_t FULL_LAST = PATHS_CAPACITY; // 1..250001 fills every entry
+constexpr int64_t FULL_LAST = PATHS_CAPACITY;  // 1..250001 fills every entry
 
 void BM_PathCompute(benchmark::State& state)
 {
@@ -92,12 +91,11 @@ BENCHMARK(BM_MaximumFrequencies)->Unit(benchmark::kMillisecond);
 void BM_ComputeAndBothTables(benchmark::State& state)
 {
     const auto pStats = std::make_unique<CPathStatistics>();
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         pStats->Compute(1, FULL_LAST, nullptr);
         benchmark::DoNotOptimize(pStats->LengthFrequencies(nullptr));
         benchmark::DoNotOptimize(pStats->MaximumFrequencies(nullptr));
     }
 }
 BENCHMARK(BM_ComputeAndBothTables)->Unit(benchmark::kMillisecond);
-}
+}  // namespace

@@ -87,11 +87,11 @@ SChartLayout LayoutChart(const CRect& rcClient, const SChartRange& range, const 
     layout.m_dXScale = ScaleOf(range.m_dXMax - range.m_dXMin, layout.m_nPlotWidth);
     layout.m_dYScale = ScaleOf(range.m_dYMax - range.m_dYMin, layout.m_nPlotHeight);
     for (int nKind = 0; nKind < TEXT_KINDS; ++nKind)
-        layout.m_nFontHeights[nKind] =
-            std::min(TruncPixel(layout.m_nMinDim * FONT_HEIGHT_FACTORS[nKind]), MIN_FONT_HEIGHT);
-    layout.m_XTicks = TicksOf(layout.m_nPlotLeft, layout.m_nPlotWidth, settings.m_nXTicks, range.m_dXMin,
-                              range.m_dXMax);
-    layout.m_YTicks = TicksOf(layout.m_nPlotTop, layout.m_nPlotHeight, settings.m_nYTicks, range.m_dYMax,
-                              range.m_dYMin);
+        layout.m_nFontHeights[nKind]
+            = std::min(TruncPixel(layout.m_nMinDim * FONT_HEIGHT_FACTORS[nKind]), MIN_FONT_HEIGHT);
+    layout.m_XTicks
+        = TicksOf(layout.m_nPlotLeft, layout.m_nPlotWidth, settings.m_nXTicks, range.m_dXMin, range.m_dXMax);
+    layout.m_YTicks
+        = TicksOf(layout.m_nPlotTop, layout.m_nPlotHeight, settings.m_nYTicks, range.m_dYMax, range.m_dYMin);
     return layout;
 }

@@ -39,8 +39,7 @@ CChartMapping::CChartMapping(const SChartLayout& layout)
     , m_dYScale(layout.m_dYScale)
     , m_nPlotLeft(layout.m_nPlotLeft)
     , m_nPlotBottom(layout.m_nPlotBottom)
-{
-}
+{}
 
 CPoint CChartMapping::ToPixel(std::int64_t nX, std::int64_t nY) const
 {

@@ -9,7 +9,9 @@
 
 class CColumnSpanPolyline {
 public:
-    explicit CColumnSpanPolyline(CDrawContext& dc) : m_dc(dc) {}
+    explicit CColumnSpanPolyline(CDrawContext& dc)
+        : m_dc(dc)
+    {}
     ~CColumnSpanPolyline() { End(); }
     CColumnSpanPolyline(const CColumnSpanPolyline&) = delete;
     CColumnSpanPolyline& operator=(const CColumnSpanPolyline&) = delete;

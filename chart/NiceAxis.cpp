@@ -6,6 +6,7 @@
 
 namespace {
 
+// clang-format off
 constexpr std::array<std::int64_t, 67> NICE_MAXIMA = {
     10LL, 20LL, 40LL, 50LL, 100LL, 150LL, 200LL, 250LL, 300LL, 400LL, 500LL, 600LL, 750LL, 1000LL, 1250LL,
     1500LL, 2000LL, 2500LL, 3000LL, 4000LL, 5000LL, 7500LL, 10000LL, 20000LL, 40000LL, 50000LL, 75000LL,
@@ -16,15 +17,18 @@ constexpr std::array<std::int64_t, 67> NICE_MAXIMA = {
     10000000000000LL, 25000000000000LL, 50000000000000LL, 100000000000000LL, 250000000000000LL,
     500000000000000LL, 1000000000000000LL, 2500000000000000LL, 5000000000000000LL,
 };
+// clang-format on
 
 // Every entry set and in ascending order.
 static_assert(NICE_MAXIMA.back() == 5000000000000000LL && std::ranges::is_sorted(NICE_MAXIMA));
 
 // Where the table stops, in its own 1-2.5-5 pattern.
+// clang-format off
 constexpr std::array<std::int64_t, 7> FURTHER_MAXIMA = {
     10000000000000000LL, 25000000000000000LL, 50000000000000000LL, 100000000000000000LL,
     250000000000000000LL, 500000000000000000LL, 1000000000000000000LL,
 };
+// clang-format on
 
 std::int64_t FirstAtLeast(std::span<const std::int64_t> table, std::int64_t nValue)
 {

@@ -1,6 +1,7 @@
 #include "chart/OffScreenPass.h"
 
-COffScreenPass::COffScreenPass(CDrawContext& dcTarget, bool bMemDraw) : m_dcTarget(dcTarget)
+COffScreenPass::COffScreenPass(CDrawContext& dcTarget, bool bMemDraw)
+    : m_dcTarget(dcTarget)
 {
     if (bMemDraw)
         Begin();

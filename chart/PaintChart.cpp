@@ -33,9 +33,10 @@ struct SScaleSide {
 class CChartPainter {
 public:
     CChartPainter(CDrawContext& dc, const SChartSettings& settings, const SChartLayout& layout)
-        : m_dc(dc), m_Settings(settings), m_Layout(layout)
-    {
-    }
+        : m_dc(dc)
+        , m_Settings(settings)
+        , m_Layout(layout)
+    {}
 
     void DrawBackground();
     void DrawBorder(COLORREF crColor);

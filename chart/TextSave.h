@@ -11,8 +11,7 @@ public:
         , m_nOldMode(dc.SetBkMode(TRANSPARENT))
         , m_FontOld(dc.SelectObject(font))
         , m_crOld(dc.SetTextColor(crText))
-    {
-    }
+    {}
     CTextSave(const CTextSave&) = delete;
     CTextSave& operator=(const CTextSave&) = delete;
     ~CTextSave()

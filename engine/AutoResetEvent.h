@@ -6,8 +6,7 @@
 
 // A kernel-style auto-reset event: a successful wait (also a test without
 // waiting) takes the signal away. Starts unsignalled.
-class CAutoResetEvent
-{
+class CAutoResetEvent {
 public:
     void Set();
     void Reset();

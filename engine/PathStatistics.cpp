@@ -6,8 +6,7 @@
 
 #include "engine/SequenceStepper.h"
 
-namespace
-{
+namespace {
 void AnnounceEnd(IProgressReceiver* pProgress, int64_t nEnd)
 {
     if (pProgress)
@@ -30,8 +29,7 @@ uint64_t MixBits(uint64_t x)
     return x;
 }
 
-struct CWideNumberHash
-{
+struct CWideNumberHash {
     std::size_t operator()(const CWideNumber& value) const
     {
         const uint64_t nHigh = MixBits(static_cast<uint64_t>(value.m_High));
@@ -44,17 +42,15 @@ struct CWideNumberHash
 // and their progress reports come out in order of first occurrence, exactly
 // as a scan that counts every value at its first entry would give them.
 template <typename TValue, typename THash, typename FValueAt>
-std::vector<CFrequencyRow<TValue>> CountFrequencies(int64_t nEntries, std::size_t nExpectedRows,
-                                                    FValueAt fnValueAt, IProgressReceiver* pProgress)
+std::vector<CFrequencyRow<TValue>> CountFrequencies(int64_t nEntries, std::size_t nExpectedRows, FValueAt fnValueAt,
+                                                    IProgressReceiver* pProgress)
 {
     std::vector<CFrequencyRow<TValue>> rows;
     std::unordered_map<TValue, std::size_t, THash> rowOfValue;
     rowOfValue.reserve(nExpectedRows);
-    for (int64_t i = 0; i < nEntries; ++i)
-    {
+    for (int64_t i = 0; i < nEntries; ++i) {
         const auto [it, bNew] = rowOfValue.try_emplace(fnValueAt(i), rows.size());
-        if (bNew)
-        {
+        if (bNew) {
             rows.push_back(CFrequencyRow<TValue>{it->first, 0});
             ReportPos(pProgress, i);
         }
@@ -66,13 +62,15 @@ std::vector<CFrequencyRow<TValue>> CountFrequencies(int64_t nEntries, std::size_
 // Distinct lengths are few (hundreds); distinct maxima can be a third of
 // the entries.
 constexpr std::size_t EXPECTED_LENGTH_ROWS = 1024;
-}
+}  // namespace
 
 CPathStatistics::CPathStatistics()
-    : m_Start(PATHS_CAPACITY), m_Length(PATHS_CAPACITY), m_MaxLow(PATHS_CAPACITY),
-      m_MaxMid(PATHS_CAPACITY), m_MaxHigh(PATHS_CAPACITY)
-{
-}
+    : m_Start(PATHS_CAPACITY)
+    , m_Length(PATHS_CAPACITY)
+    , m_MaxLow(PATHS_CAPACITY)
+    , m_MaxMid(PATHS_CAPACITY)
+    , m_MaxHigh(PATHS_CAPACITY)
+{}
 
 ERangeResult CPathStatistics::Compute(int64_t nFirst, int64_t nLast, IProgressReceiver* pProgress)
 {
@@ -90,8 +88,7 @@ ERangeResult CPathStatistics::Compute(int64_t nFirst, int64_t nLast, IProgressRe
     m_nRecordLengthAt = 0;
     AnnounceEnd(pProgress, ProgressEnd());
     const int64_t nEntries = EntryCount();
-    for (int64_t i = 0; i < nEntries; ++i)
-    {
+    for (int64_t i = 0; i < nEntries; ++i) {
         ComputeEntry(i);
         ReportPos(pProgress, i + 1);
     }
@@ -103,8 +100,7 @@ std::vector<CLengthFrequency> CPathStatistics::LengthFrequencies(IProgressReceiv
 {
     AnnounceEnd(pProgress, ProgressEnd());
     return CountFrequencies<int64_t, std::hash<int64_t>>(
-        m_bComputed ? EntryCount() : 0, EXPECTED_LENGTH_ROWS, [this](int64_t i) { return m_Length[i]; },
-        pProgress);
+        m_bComputed ? EntryCount() : 0, EXPECTED_LENGTH_ROWS, [this](int64_t i) { return m_Length[i]; }, pProgress);
 }
 
 std::vector<CMaximumFrequency> CPathStatistics::MaximumFrequencies(IProgressReceiver* pProgress) const
@@ -137,13 +133,11 @@ void CPathStatistics::ComputeEntry(int64_t i)
     m_MaxMid[i] = summary.m_Max.m_Mid;
     m_MaxHigh[i] = summary.m_Max.m_High;
     // Strictly greater over ascending starts: a tie keeps the smaller start.
-    if (CWideNumber::Compare(summary.m_Max, m_RecordMax) > 0)
-    {
+    if (CWideNumber::Compare(summary.m_Max, m_RecordMax) > 0) {
         m_RecordMax = summary.m_Max;
         m_nRecordMaxAt = nStart;
     }
-    if (summary.m_nLength > m_nRecordLength)
-    {
+    if (summary.m_nLength > m_nRecordLength) {
         m_nRecordLength = summary.m_nLength;
         m_nRecordLengthAt = nStart;
     }

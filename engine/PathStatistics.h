@@ -11,18 +11,16 @@ inline constexpr int64_t PATHS_CAPACITY = 250001;
 inline constexpr int64_t PATHS_MAX_RANGE = 250000;
 
 // Why Compute did or did not replace the statistics.
-enum class ERangeResult
-{
+enum class ERangeResult {
     Ok,
-    FirstBelowOne, // sequences of 0 and below never reach 1
-    RangeTooWide,  // Last - First above PATHS_MAX_RANGE
+    FirstBelowOne,  // sequences of 0 and below never reach 1
+    RangeTooWide,   // Last - First above PATHS_MAX_RANGE
 };
 
 // One row of a frequency table: a length or a maximum, and how many start
 // numbers of the range have it.
 template <typename TValue>
-struct CFrequencyRow
-{
+struct CFrequencyRow {
     TValue m_Value;
     int32_t m_nCount = 0;
 };
@@ -33,8 +31,7 @@ using CMaximumFrequency = CFrequencyRow<CWideNumber>;
 // records of the range and, on request, the frequency tables of lengths and
 // maxima. The entry tables (five parallel arrays, about 10 MB) are allocated
 // once here and never resized. Entry i belongs to start number First + i.
-class CPathStatistics
-{
+class CPathStatistics {
 public:
     CPathStatistics();
     CPathStatistics(const CPathStatistics&) = delete;

@@ -8,8 +8,7 @@
 #include "engine/SequenceStepper.h"
 #include "engine/TickCounter.h"
 
-namespace
-{
+namespace {
 // Start numbers below 1 never reach 1, so the search begins at 1 at the
 // lowest; the progress step is taken over the numbers actually tested.
 int64_t FirstTested(const RecordSearchParams& params)
@@ -18,14 +17,13 @@ int64_t FirstTested(const RecordSearchParams& params)
 }
 
 // The state of one run; lives on the worker's stack.
-class CRecordSearch
-{
+class CRecordSearch {
 public:
     explicit CRecordSearch(RecordSearchParams& params)
-        : m_Params(params), m_nProgressStep(RecordSearchProgressStep(FirstTested(params), params.m_nLast)),
-          m_nStartTick(Ticks())
-    {
-    }
+        : m_Params(params)
+        , m_nProgressStep(RecordSearchProgressStep(FirstTested(params), params.m_nLast))
+        , m_nStartTick(Ticks())
+    {}
 
     int Run();
 
@@ -58,8 +56,7 @@ void WriteNumberText(char (&szText)[NUMBER_TEXT_SIZE], int64_t nNumber)
 
 int CRecordSearch::Run()
 {
-    for (int64_t n = FirstTested(m_Params); n < m_Params.m_nLast; ++n)
-    {
+    for (int64_t n = FirstTested(m_Params); n < m_Params.m_nLast; ++n) {
         // Only atomicity matters to the reader: no ordering is needed.
         m_Params.m_nCurrent.store(n, std::memory_order_relaxed);
         if (m_Params.m_StopEvent.TryWait())
@@ -73,14 +70,12 @@ int CRecordSearch::Run()
 void CRecordSearch::TestNumber(int64_t nNumber)
 {
     const CSequenceSummary summary = SummarizeSequence(nNumber);
-    if (CWideNumber::Compare(summary.m_Max, m_BestMax) > 0)
-    {
+    if (CWideNumber::Compare(summary.m_Max, m_BestMax) > 0) {
         m_BestMax = summary.m_Max;
         ReportMaximum(nNumber, summary.m_Max);
     }
     const auto nLength = static_cast<int32_t>(summary.m_nLength);
-    if (nLength > m_nBestLength)
-    {
+    if (nLength > m_nBestLength) {
         m_nBestLength = nLength;
         ReportLength(nNumber, nLength);
     }
@@ -136,12 +131,12 @@ void CRecordSearch::Finish()
     if (m_Params.m_pWindow)
         m_Params.m_pWindow->FinishSearch();
 }
-}
+}  // namespace
 
 int64_t RecordSearchProgressStep(int64_t nFirst, int64_t nLast)
 {
     if (nLast <= nFirst)
-        return 0; // nothing is tested
+        return 0;  // nothing is tested
     // Unsigned, so that the widest ranges do not overflow.
     const uint64_t nWidth = static_cast<uint64_t>(nLast) - static_cast<uint64_t>(nFirst);
     return static_cast<int64_t>(std::min<uint64_t>(nWidth / 100, SEARCH_MAX_PROGRESS_STEP));
@@ -169,12 +164,10 @@ void ResetRecordSearchEvents(RecordSearchParams& params)
 
 bool StartRecordSearchThread(RecordSearchParams* pParams)
 {
-    try
-    {
+    try {
         std::thread(RecordSearchThreadProc, pParams).detach();
         return true;
-    }
-    catch (...) // no thread resources, or no memory for the thread's state
+    } catch (...)  // no thread resources, or no memory for the thread's state
     {
         return false;
     }

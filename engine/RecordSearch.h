@@ -12,9 +12,9 @@
 // reports each one whose sequence sets a new maximum or a new length.
 
 // The window messages a search sends to its view.
-inline constexpr int WM_SEARCH_PROGRESS = 1025;      // the start number just tested
-inline constexpr int WM_SEARCH_LENGTH_RECORD = 1026; // RecordReport: number, length, elapsed
-inline constexpr int WM_SEARCH_MAX_RECORD = 1027;    // RecordReport: number, maximum, elapsed
+inline constexpr int WM_SEARCH_PROGRESS = 1025;       // the start number just tested
+inline constexpr int WM_SEARCH_LENGTH_RECORD = 1026;  // RecordReport: number, length, elapsed
+inline constexpr int WM_SEARCH_MAX_RECORD = 1027;     // RecordReport: number, maximum, elapsed
 
 // During this many milliseconds from its start a search hands records over
 // synchronously; afterwards it posts them and never waits for the view.
@@ -26,18 +26,16 @@ inline constexpr int64_t SEARCH_MAX_PROGRESS_STEP = 1000;
 
 // One record. Texts are grouped by six digits; a maximum record leaves
 // m_nLength 0, a length record leaves m_szMaximum empty.
-struct RecordReport
-{
+struct RecordReport {
     char m_szNumber[NUMBER_TEXT_SIZE] = {};
     int32_t m_nLength = 0;
     char m_szMaximum[NUMBER_TEXT_SIZE] = {};
-    uint32_t m_nElapsed = 0; // milliseconds since the search started, modulo 2^32
+    uint32_t m_nElapsed = 0;  // milliseconds since the search started, modulo 2^32
 };
 
 // The view window as the worker sees it. All calls come from the worker
 // thread; the window side hands them to its own thread.
-class IRecordSearchReceiver
-{
+class IRecordSearchReceiver {
 public:
     // Delivers WM_SEARCH_MAX_RECORD or WM_SEARCH_LENGTH_RECORD and returns only
     // once the window has handled it. The report is the worker's own and is
@@ -70,10 +68,9 @@ protected:
 // set. So a window starts a new search only once the previous worker's done
 // signal has been taken, and resets all three events before it creates the
 // new worker (ResetRecordSearchEvents).
-struct RecordSearchParams
-{
+struct RecordSearchParams {
     int64_t m_nFirst = 0;
-    int64_t m_nLast = 0; // not itself tested
+    int64_t m_nLast = 0;  // not itself tested
     std::atomic<int64_t> m_nCurrent = 0;
     // Null: records are still tracked, but nothing is reported and the end
     // actions are skipped.

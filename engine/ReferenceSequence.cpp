@@ -5,20 +5,15 @@ CSequenceSummary ReferenceSummarizeSequence(int64_t nStart)
     CWideNumber value = CWideNumber::FromInt64(nStart);
     CSequenceSummary summary;
     summary.m_Max = value;
-    while (!value.IsOne())
-    {
+    while (!value.IsOne()) {
         ++summary.m_nLength;
-        if (value.IsOdd())
-        {
+        if (value.IsOdd()) {
             value.TripleAddOne();
-            if (CWideNumber::Compare(value, summary.m_Max) > 0)
-            {
+            if (CWideNumber::Compare(value, summary.m_Max) > 0) {
                 summary.m_Max = value;
                 summary.m_nMaxStep = summary.m_nLength;
             }
-        }
-        else
-        {
+        } else {
             value.Halve();
         }
     }

@@ -10,16 +10,18 @@
 // cost nothing: while both are clear every step works on m_Low alone.
 // Invariant: each flag tells whether its limb is non-zero.
 // The values are exactly those of the plain TripleAddOne and Halve.
-class CSequenceStepper
-{
+class CSequenceStepper {
 public:
-    explicit constexpr CSequenceStepper(int64_t nStart) : CSequenceStepper(CWideNumber::FromInt64(nStart)) {}
+    explicit constexpr CSequenceStepper(int64_t nStart)
+        : CSequenceStepper(CWideNumber::FromInt64(nStart))
+    {}
 
     // Any value of a sequence, for example one far above the 64-bit starts.
     explicit constexpr CSequenceStepper(const CWideNumber& value)
-        : m_Value(value), m_bMidLimb(value.m_Mid > 0), m_bHighLimb(value.m_High > 0)
-    {
-    }
+        : m_Value(value)
+        , m_bMidLimb(value.m_Mid > 0)
+        , m_bHighLimb(value.m_High > 0)
+    {}
 
     constexpr const CWideNumber& Value() const { return m_Value; }
     constexpr bool IsOne() const { return m_Value.IsOne(); }
@@ -28,8 +30,7 @@ public:
     // the maximum).
     constexpr bool Step()
     {
-        if (m_Value.IsOdd())
-        {
+        if (m_Value.IsOdd()) {
             TripleAddOne();
             return true;
         }
@@ -42,15 +43,13 @@ private:
     // works on m_Low alone; otherwise it is the full step on all limbs.
     constexpr void TripleAddOne()
     {
-        if (m_bMidLimb || m_bHighLimb)
-        {
+        if (m_bMidLimb || m_bHighLimb) {
             m_Value.TripleAddOne();
             UpdateFlags();
             return;
         }
         m_Value.m_Low = 3 * m_Value.m_Low + 1;
-        if (m_Value.m_Low >= WIDE_BASE)
-        {
+        if (m_Value.m_Low >= WIDE_BASE) {
             m_Value.m_Mid = m_Value.m_Low / WIDE_BASE;
             m_Value.m_Low %= WIDE_BASE;
             m_bMidLimb = true;
@@ -59,8 +58,7 @@ private:
 
     constexpr void Halve()
     {
-        if (m_bMidLimb || m_bHighLimb)
-        {
+        if (m_bMidLimb || m_bHighLimb) {
             m_Value.Halve();
             UpdateFlags();
             return;
@@ -83,8 +81,7 @@ private:
 // What a walk over one sequence found: its length in steps, its maximum
 // (the start included) and the first step reaching it. m_bComplete is false
 // when the walk stopped at its step limit before reaching 1.
-struct CSequenceSummary
-{
+struct CSequenceSummary {
     int64_t m_nLength = 0;
     int64_t m_nMaxStep = 0;
     CWideNumber m_Max;
@@ -103,17 +100,14 @@ constexpr CSequenceSummary WalkSequence(int64_t nStart, int64_t nStepLimit, FOnV
     CSequenceStepper stepper(nStart);
     CSequenceSummary summary;
     summary.m_Max = stepper.Value();
-    while (!stepper.IsOne())
-    {
-        if (summary.m_nLength == nStepLimit)
-        {
+    while (!stepper.IsOne()) {
+        if (summary.m_nLength == nStepLimit) {
             summary.m_bComplete = false;
             break;
         }
         const bool bTripled = stepper.Step();
         ++summary.m_nLength;
-        if (bTripled && CWideNumber::Compare(stepper.Value(), summary.m_Max) > 0)
-        {
+        if (bTripled && CWideNumber::Compare(stepper.Value(), summary.m_Max) > 0) {
             summary.m_Max = stepper.Value();
             summary.m_nMaxStep = summary.m_nLength;
         }

@@ -2,11 +2,10 @@
 
 #include "engine/SequenceStepper.h"
 
-namespace
-{
+namespace {
 // A sequence fits when it reaches 1 within this many steps.
 constexpr int64_t MAX_STEPS = SEQUENCE_CAPACITY - 1;
-}
+}  // namespace
 
 ESequenceResult CSingleSequence::Compute(int64_t nStart)
 {

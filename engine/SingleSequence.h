@@ -11,18 +11,16 @@
 inline constexpr int32_t SEQUENCE_CAPACITY = 4000;
 
 // Why Compute did or did not replace the record.
-enum class ESequenceResult
-{
+enum class ESequenceResult {
     Ok,
-    StartBelowOne, // 0 halves to itself, negatives cycle: never reaches 1
-    TooLong,       // more than SEQUENCE_CAPACITY values
+    StartBelowOne,  // 0 halves to itself, negatives cycle: never reaches 1
+    TooLong,        // more than SEQUENCE_CAPACITY values
 };
 
 // One whole sequence: every value with its step index, the length, and the
 // maximum with the step that first reaches it. The tables are embedded in
 // the record, so computing allocates nothing.
-class CSingleSequence
-{
+class CSingleSequence {
 public:
     // Replaces the record with the sequence of nStart. A refused start leaves
     // every field as it was.
@@ -36,10 +34,7 @@ public:
     const CWideNumber& Max() const { return m_Max; }
 
     // The value after i steps, 0 <= i < Count().
-    CWideNumber ValueAt(int32_t i) const
-    {
-        return CWideNumber{m_LowLimb[i], m_MidLimb[i], m_HighLimb[i]};
-    }
+    CWideNumber ValueAt(int32_t i) const { return CWideNumber{m_LowLimb[i], m_MidLimb[i], m_HighLimb[i]}; }
 
     // The valid part (Count() entries) of each table, empty before Compute.
     std::span<const int64_t> StepIndices() const { return ValidPart(m_StepIndex); }

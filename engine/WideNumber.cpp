@@ -7,8 +7,7 @@
 void CWideNumber::ToText(char (&szBuffer)[NUMBER_TEXT_SIZE]) const
 {
     if (m_High > 0)
-        std::snprintf(szBuffer, sizeof szBuffer, "%" PRId64 "%018" PRId64 "%018" PRId64,
-                      m_High, m_Mid, m_Low);
+        std::snprintf(szBuffer, sizeof szBuffer, "%" PRId64 "%018" PRId64 "%018" PRId64, m_High, m_Mid, m_Low);
     else if (m_Mid > 0)
         std::snprintf(szBuffer, sizeof szBuffer, "%" PRId64 "%018" PRId64, m_Mid, m_Low);
     else
@@ -23,8 +22,7 @@ void GroupDigits(char (&szOutput)[NUMBER_TEXT_SIZE], const char* pszDigits)
     std::size_t nPos = NUMBER_TEXT_SIZE - 1;
     szGrouped[nPos] = '\0';
     const std::size_t nDigits = std::strlen(pszDigits);
-    for (std::size_t k = 0; k < nDigits; ++k)
-    {
+    for (std::size_t k = 0; k < nDigits; ++k) {
         const bool bSeparator = k > 0 && k % 6 == 0;
         if (nPos < (bSeparator ? 2u : 1u))
             break;

@@ -13,8 +13,7 @@ inline constexpr int64_t WIDE_HALF_BASE = 500'000'000'000'000'000;
 // Every number text (plain or grouped) lives in a buffer of this many bytes.
 inline constexpr std::size_t NUMBER_TEXT_SIZE = 100;
 
-class CWideNumber
-{
+class CWideNumber {
 public:
     int64_t m_Low = 0;
     int64_t m_Mid = 0;
@@ -38,13 +37,11 @@ public:
         m_Low = 3 * m_Low + 1;
         m_Mid = 3 * m_Mid;
         m_High = 3 * m_High;
-        if (m_Low >= WIDE_BASE)
-        {
+        if (m_Low >= WIDE_BASE) {
             m_Mid += m_Low / WIDE_BASE;
             m_Low %= WIDE_BASE;
         }
-        if (m_Mid >= WIDE_BASE)
-        {
+        if (m_Mid >= WIDE_BASE) {
             m_High += m_Mid / WIDE_BASE;
             m_Mid %= WIDE_BASE;
         }

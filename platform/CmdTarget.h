@@ -11,7 +11,7 @@
 // The state of a command's menu item, filled by the target that handles it.
 struct SCmdUI {
     bool bEnable = true;
-    int nCheck = -1;            // -1: no check mark handling; 0 or 1 otherwise
+    int nCheck = -1;  // -1: no check mark handling; 0 or 1 otherwise
 };
 
 class CCmdTarget {

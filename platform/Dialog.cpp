@@ -11,8 +11,7 @@ CDialog::CDialog(int nTemplateId, QWidget* pParent)
     : QDialog(pParent)
     , m_pTemplate(FindDialogTemplate(nTemplateId))
     , m_nTemplateId(nTemplateId)
-{
-}
+{}
 
 void CDialog::BuildOnce()
 {
@@ -41,8 +40,8 @@ int CDialog::DoModal()
 void CDialog::PlaceAsTemplate(QWidget* pParent)
 {
     const QSize units = CDialogBuilder::BaseUnits(font());
-    const QRect rc = CDialogBuilder::MapDialogRect(units, m_pTemplate->x, m_pTemplate->y,
-                                                   m_pTemplate->cx, m_pTemplate->cy);
+    const QRect rc
+        = CDialogBuilder::MapDialogRect(units, m_pTemplate->x, m_pTemplate->y, m_pTemplate->cx, m_pTemplate->cy);
     setParent(pParent, Qt::Widget);
     setGeometry(rc);
 }
@@ -111,13 +110,9 @@ void CDialog::OnCancel()
     QDialog::reject();
 }
 
-void CDialog::OnShowWindow(bool)
-{
-}
+void CDialog::OnShowWindow(bool) {}
 
-void CDialog::OnSize(int, int)
-{
-}
+void CDialog::OnSize(int, int) {}
 
 void CDialog::showEvent(QShowEvent* pEvent)
 {

@@ -19,7 +19,10 @@ public:
 
     QWidget* GetDlgItem(int nId) const;
     template <class T>
-    T* GetDlgItemAs(int nId) const { return qobject_cast<T*>(GetDlgItem(nId)); }
+    T* GetDlgItemAs(int nId) const
+    {
+        return qobject_cast<T*>(GetDlgItem(nId));
+    }
     QString GetDlgItemText(int nId) const;
     void SetDlgItemText(int nId, const QString& text);
     int TemplateId() const { return m_nTemplateId; }

@@ -125,7 +125,7 @@ QRect ControlRect(const QWidget* pControl, const SControlTemplate& ctl, const QS
     return rc;
 }
 
-} // namespace
+}  // namespace
 
 QFont CDialogBuilder::TemplateFont(const SDialogTemplate& tmpl)
 {
@@ -137,8 +137,7 @@ QFont CDialogBuilder::TemplateFont(const SDialogTemplate& tmpl)
 QSize CDialogBuilder::BaseUnits(const QFont& font)
 {
     // The classic measure: the width of the 52 letters, rounded, over 52.
-    static const QString letters =
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     const QFontMetrics metrics(font);
     const int width = (metrics.horizontalAdvance(letters) + 26) / 52;
     return QSize(width, metrics.height());

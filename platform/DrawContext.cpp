@@ -16,9 +16,12 @@ namespace {
 double HorizontalOffset(unsigned nAlign, int nWidth)
 {
     switch (nAlign & TA_CENTER) {
-    case TA_CENTER: return nWidth / 2.0;
-    case TA_RIGHT: return nWidth;
-    default: return 0;
+    case TA_CENTER:
+        return nWidth / 2.0;
+    case TA_RIGHT:
+        return nWidth;
+    default:
+        return 0;
     }
 }
 
@@ -26,9 +29,12 @@ double HorizontalOffset(unsigned nAlign, int nWidth)
 double VerticalOffset(unsigned nAlign, const QFontMetrics& fm)
 {
     switch (nAlign & TA_BASELINE) {
-    case TA_BASELINE: return fm.ascent();
-    case TA_BOTTOM: return fm.height();
-    default: return 0;
+    case TA_BASELINE:
+        return fm.ascent();
+    case TA_BOTTOM:
+        return fm.height();
+    default:
+        return 0;
     }
 }
 
@@ -409,8 +415,8 @@ bool CDrawContext::StretchBlt(int x, int y, int nWidth, int nHeight, const CDraw
     if (!m_pPainter)
         return true;
     const double dRatio = pImage->devicePixelRatio();
-    const QRectF rcSource((xSrc - src.m_ptOrigin.x) * dRatio, (ySrc - src.m_ptOrigin.y) * dRatio,
-                          nSrcWidth * dRatio, nSrcHeight * dRatio);
+    const QRectF rcSource((xSrc - src.m_ptOrigin.x) * dRatio, (ySrc - src.m_ptOrigin.y) * dRatio, nSrcWidth * dRatio,
+                          nSrcHeight * dRatio);
     m_pPainter->drawImage(QRectF(x, y, nWidth, nHeight), *pImage, rcSource);
     return true;
 }

@@ -147,8 +147,8 @@ public:
     // The source must draw into a picture (a memory context, or a painter on
     // a QImage). Return false when there is nothing to copy from.
     bool BitBlt(int x, int y, int nWidth, int nHeight, const CDrawContext& src, int xSrc, int ySrc);
-    bool StretchBlt(int x, int y, int nWidth, int nHeight, const CDrawContext& src, int xSrc, int ySrc,
-                    int nSrcWidth, int nSrcHeight);
+    bool StretchBlt(int x, int y, int nWidth, int nHeight, const CDrawContext& src, int xSrc, int ySrc, int nSrcWidth,
+                    int nSrcHeight);
 
     void SetDrawLog(CDrawLog* pLog) { m_pLog = pLog; }
     CDrawLog* GetDrawLog() const { return m_pLog; }

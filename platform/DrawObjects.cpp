@@ -15,11 +15,16 @@ constexpr int DEFAULT_FONT_PIXELS = 13;
 QList<qreal> DashPattern(int nStyle)
 {
     switch (nStyle) {
-    case PS_DASH: return {18, 6};
-    case PS_DOT: return {3, 3};
-    case PS_DASHDOT: return {9, 6, 3, 6};
-    case PS_DASHDOTDOT: return {9, 3, 3, 3, 3, 3};
-    default: return {};
+    case PS_DASH:
+        return {18, 6};
+    case PS_DOT:
+        return {3, 3};
+    case PS_DASHDOT:
+        return {9, 6, 3, 6};
+    case PS_DASHDOTDOT:
+        return {9, 3, 3, 3, 3, 3};
+    default:
+        return {};
     }
 }
 
@@ -47,12 +52,18 @@ int PixelSize(const QFont& font, int nHeight)
 QFont::StyleHint StyleHint(int nPitchAndFamily)
 {
     switch (nPitchAndFamily & 0xF0) {
-    case FF_ROMAN: return QFont::Serif;
-    case FF_SWISS: return QFont::SansSerif;
-    case FF_MODERN: return QFont::TypeWriter;
-    case FF_SCRIPT: return QFont::Cursive;
-    case FF_DECORATIVE: return QFont::Decorative;
-    default: return QFont::AnyStyle;
+    case FF_ROMAN:
+        return QFont::Serif;
+    case FF_SWISS:
+        return QFont::SansSerif;
+    case FF_MODERN:
+        return QFont::TypeWriter;
+    case FF_SCRIPT:
+        return QFont::Cursive;
+    case FF_DECORATIVE:
+        return QFont::Decorative;
+    default:
+        return QFont::AnyStyle;
     }
 }
 
@@ -137,7 +148,9 @@ void CFont::CreateFromQFont(const QFont& font)
     DeleteObject();
     m_Font = font;
     const QFontMetricsF fm(font);
-    m_LogFont.lfHeight = font.pixelSize() > 0 ? -font.pixelSize() : -static_cast<int>(std::lround(fm.ascent() + fm.descent() - fm.leading()));
+    m_LogFont.lfHeight = font.pixelSize() > 0
+                             ? -font.pixelSize()
+                             : -static_cast<int>(std::lround(fm.ascent() + fm.descent() - fm.leading()));
     m_LogFont.lfWeight = font.weight();
     m_LogFont.lfItalic = font.italic();
     m_LogFont.lfUnderline = font.underline();

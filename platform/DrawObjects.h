@@ -80,7 +80,10 @@ struct CPen {
 
     constexpr CPen() = default;
     constexpr CPen(int nStyle, int nWidth, COLORREF crColor)
-        : m_nStyle(nStyle), m_nWidth(nWidth), m_crColor(crColor) {}
+        : m_nStyle(nStyle)
+        , m_nWidth(nWidth)
+        , m_crColor(crColor)
+    {}
 
     QPen ToQPen() const;
     // Dashed or dotted: only thin pens carry a pattern.
@@ -95,7 +98,9 @@ struct CBrush {
     COLORREF m_crColor = RGB(255, 255, 255);
 
     constexpr CBrush() = default;
-    constexpr explicit CBrush(COLORREF crColor) : m_crColor(crColor) {}
+    constexpr explicit CBrush(COLORREF crColor)
+        : m_crColor(crColor)
+    {}
     static constexpr CBrush Null()
     {
         CBrush brush;

@@ -17,17 +17,32 @@ constexpr COLORREF RGB(int r, int g, int b)
 {
     return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr int GetRValue(COLORREF cr) { return static_cast<int>(cr & 0xFF); }
-constexpr int GetGValue(COLORREF cr) { return static_cast<int>((cr >> 8) & 0xFF); }
-constexpr int GetBValue(COLORREF cr) { return static_cast<int>((cr >> 16) & 0xFF); }
+constexpr int GetRValue(COLORREF cr)
+{
+    return static_cast<int>(cr & 0xFF);
+}
+constexpr int GetGValue(COLORREF cr)
+{
+    return static_cast<int>((cr >> 8) & 0xFF);
+}
+constexpr int GetBValue(COLORREF cr)
+{
+    return static_cast<int>((cr >> 16) & 0xFF);
+}
 
 struct CPoint {
     int x = 0;
     int y = 0;
 
     constexpr CPoint() = default;
-    constexpr CPoint(int nX, int nY) : x(nX), y(nY) {}
-    explicit CPoint(const QPoint& pt) : x(pt.x()), y(pt.y()) {}
+    constexpr CPoint(int nX, int nY)
+        : x(nX)
+        , y(nY)
+    {}
+    explicit CPoint(const QPoint& pt)
+        : x(pt.x())
+        , y(pt.y())
+    {}
     QPoint ToQPoint() const { return QPoint(x, y); }
     friend constexpr bool operator==(const CPoint&, const CPoint&) = default;
 };
@@ -37,7 +52,10 @@ struct CSize {
     int cy = 0;
 
     constexpr CSize() = default;
-    constexpr CSize(int nCX, int nCY) : cx(nCX), cy(nCY) {}
+    constexpr CSize(int nCX, int nCY)
+        : cx(nCX)
+        , cy(nCY)
+    {}
     friend constexpr bool operator==(const CSize&, const CSize&) = default;
 };
 
@@ -49,7 +67,11 @@ struct CRect {
 
     constexpr CRect() = default;
     constexpr CRect(int nLeft, int nTop, int nRight, int nBottom)
-        : left(nLeft), top(nTop), right(nRight), bottom(nBottom) {}
+        : left(nLeft)
+        , top(nTop)
+        , right(nRight)
+        , bottom(nBottom)
+    {}
 
     constexpr int Width() const { return right - left; }
     constexpr int Height() const { return bottom - top; }
@@ -74,10 +96,7 @@ struct CRect {
         bottom -= dy;
     }
 
-    static CRect FromQRect(const QRect& rc)
-    {
-        return CRect(rc.x(), rc.y(), rc.x() + rc.width(), rc.y() + rc.height());
-    }
+    static CRect FromQRect(const QRect& rc) { return CRect(rc.x(), rc.y(), rc.x() + rc.width(), rc.y() + rc.height()); }
     QRect ToQRect() const { return QRect(left, top, Width(), Height()); }
 
     friend constexpr bool operator==(const CRect&, const CRect&) = default;

@@ -16,7 +16,10 @@ public:
     QString GetDlgItemText(int nId) const;
     void SetDlgItemText(int nId, const QString& text);
     template <class T>
-    T* GetDlgItemAs(int nId) const { return qobject_cast<T*>(GetDlgItem(nId)); }
+    T* GetDlgItemAs(int nId) const
+    {
+        return qobject_cast<T*>(GetDlgItem(nId));
+    }
     // The frame window around the view (the child frame), or the view's window.
     QWidget* GetParentFrame() const;
     void SetFrameCaption(const QString& caption);

@@ -9,8 +9,7 @@ namespace {
 const char* const COMMAND_PROPERTY = "command";
 }
 
-QList<QMenu*> BuildMenuPopups(int nMenuId, QWidget* pParent,
-                              const std::function<QAction*(const SMenuItem&)>& actionFor)
+QList<QMenu*> BuildMenuPopups(int nMenuId, QWidget* pParent, const std::function<QAction*(const SMenuItem&)>& actionFor)
 {
     QList<QMenu*> popups;
     const SMenuTemplate* pTemplate = FindMenuTemplate(nMenuId);

@@ -22,7 +22,7 @@ QMessageBox::Icon ToQtIcon(EMessageIcon eIcon)
     return QMessageBox::NoIcon;
 }
 
-} // namespace
+}  // namespace
 
 int AfxMessageBox(const QString& text, EMessageIcon eIcon, QWidget* pParent)
 {

@@ -9,6 +9,5 @@ class QWidget;
 enum class EMessageIcon { None, Information, Exclamation, Error };
 
 // Shows the text modally with an OK button; returns IDOK.
-int AfxMessageBox(const QString& text, EMessageIcon eIcon = EMessageIcon::Exclamation,
-                  QWidget* pParent = nullptr);
+int AfxMessageBox(const QString& text, EMessageIcon eIcon = EMessageIcon::Exclamation, QWidget* pParent = nullptr);
 void MessageBeep();

@@ -31,7 +31,7 @@ bool Write(const QString& section, const QString& entry, const QVariant& value)
     return settings.status() == QSettings::NoError;
 }
 
-} // namespace
+}  // namespace
 
 void SetRegistryKey(const QString& company, const QString& application)
 {

@@ -10,7 +10,6 @@ void SetRegistryKey(const QString& company, const QString& application);
 
 // A missing or unreadable value gives the default.
 int GetProfileInt(const QString& section, const QString& entry, int nDefault);
-QString GetProfileString(const QString& section, const QString& entry,
-                         const QString& strDefault = QString());
+QString GetProfileString(const QString& section, const QString& entry, const QString& strDefault = QString());
 bool WriteProfileInt(const QString& section, const QString& entry, int nValue);
 bool WriteProfileString(const QString& section, const QString& entry, const QString& value);

@@ -53,7 +53,8 @@ void DrawMotif(QPainter& dc, EMotif eMotif, const QRectF& box)
     dc.setBrush(Qt::NoBrush);
     switch (eMotif) {
     case EMotif::Descent: {
-        const QPolygonF shape = unit.map(SequenceShape({7, 22, 11, 34, 17, 52, 26, 13, 40, 20, 10, 5, 16, 8, 4, 2, 1}, 52));
+        const QPolygonF shape
+            = unit.map(SequenceShape({7, 22, 11, 34, 17, 52, 26, 13, 40, 20, 10, 5, 16, 8, 4, 2, 1}, 52));
         dc.drawPolyline(shape);
         dc.setPen(Qt::NoPen);
         dc.setBrush(QColor(ACCENT));
@@ -76,8 +77,8 @@ void DrawMotif(QPainter& dc, EMotif eMotif, const QRectF& box)
     }
     case EMotif::Records: {
         QPolygonF stairs;
-        stairs << QPointF(0, 1) << QPointF(0.25, 1) << QPointF(0.25, 0.7) << QPointF(0.5, 0.7)
-               << QPointF(0.5, 0.4) << QPointF(0.75, 0.4) << QPointF(0.75, 0.1) << QPointF(1, 0.1);
+        stairs << QPointF(0, 1) << QPointF(0.25, 1) << QPointF(0.25, 0.7) << QPointF(0.5, 0.7) << QPointF(0.5, 0.4)
+               << QPointF(0.75, 0.4) << QPointF(0.75, 0.1) << QPointF(1, 0.1);
         dc.drawPolyline(unit.map(stairs));
         dc.setPen(Qt::NoPen);
         dc.setBrush(QColor(ACCENT));
@@ -102,7 +103,7 @@ QPixmap DrawIcon(const SIconDesign& design, int nSize)
     return pixmap;
 }
 
-} // namespace
+}  // namespace
 
 QIcon AfxLoadIcon(int nId)
 {

@@ -12,7 +12,7 @@ constexpr int SW_SHOW = 5;
 constexpr int SW_MINIMIZE = 6;
 constexpr int SW_SHOWMINNOACTIVE = 7;
 constexpr int SW_RESTORE = 9;
-constexpr int SW_FRAME_DEFAULT = -1; // a frame's default show state: the platform chooses
+constexpr int SW_FRAME_DEFAULT = -1;  // a frame's default show state: the platform chooses
 
 // True for the show states that minimize a window (2, 6, 7).
 bool IsMinimizedShowState(int nCmdShow);

@@ -6,9 +6,9 @@
 #include <QThread>
 
 #include <algorithm>
-#include <condition_variable>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <future>
 #include <mutex>
@@ -43,7 +43,7 @@ public:
     using QObject::QObject;
     bool event(QEvent* pEvent) override
     {
-        AcquirePostedEvents(); // before the event, which a worker built, is read
+        AcquirePostedEvents();  // before the event, which a worker built, is read
         if (pEvent->type() != WAKE_UP)
             return QObject::event(pEvent);
         ServeUiThreadCalls();
@@ -79,7 +79,7 @@ bool Withdraw(SUiRequest* pRequest)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(WatchApplicationEnd)
 

@@ -14,9 +14,8 @@ QRect SWindowPlacement::NormalRect() const
 
 QString FormatPlacement(const SWindowPlacement& wp)
 {
-    return QString::asprintf("%u,%u,%d,%d,%d,%d,%d,%d,%d,%d", wp.nFlags, wp.nShowCmd,
-                             wp.xMinPosition, wp.yMinPosition, wp.xMaxPosition, wp.yMaxPosition,
-                             wp.nLeft, wp.nTop, wp.nRight, wp.nBottom);
+    return QString::asprintf("%u,%u,%d,%d,%d,%d,%d,%d,%d,%d", wp.nFlags, wp.nShowCmd, wp.xMinPosition, wp.yMinPosition,
+                             wp.xMaxPosition, wp.yMaxPosition, wp.nLeft, wp.nTop, wp.nRight, wp.nBottom);
 }
 
 bool ParsePlacement(const QString& text, SWindowPlacement& wp)
@@ -31,8 +30,8 @@ bool ParsePlacement(const QString& text, SWindowPlacement& wp)
         if (!bOk)
             return false;
     }
-    wp = SWindowPlacement{unsigned(values[0]), unsigned(values[1]), values[2], values[3],
-                          values[4], values[5], values[6], values[7], values[8], values[9]};
+    wp = SWindowPlacement{unsigned(values[0]), unsigned(values[1]), values[2], values[3], values[4],
+                          values[5],           values[6],           values[7], values[8], values[9]};
     return true;
 }
 

@@ -16,7 +16,7 @@ struct SWindowPlacement {
     unsigned nShowCmd = 1;
     int xMinPosition = -1, yMinPosition = -1;
     int xMaxPosition = -1, yMaxPosition = -1;
-    int nLeft = 0, nTop = 0, nRight = 0, nBottom = 0;   // the normal rectangle
+    int nLeft = 0, nTop = 0, nRight = 0, nBottom = 0;  // the normal rectangle
 
     QRect NormalRect() const;
     bool operator==(const SWindowPlacement&) const = default;

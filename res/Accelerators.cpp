@@ -23,7 +23,7 @@ constexpr std::array MAINFRAME_ACCELERATORS{
     SAccelerator{"Shift+F6", ID_PREV_PANE},
 };
 
-} // namespace
+}  // namespace
 
 std::span<const SAccelerator> FindAcceleratorTable(int nId)
 {

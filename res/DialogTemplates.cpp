@@ -93,10 +93,8 @@ constexpr std::array MAXIMA_VIEW_CONTROLS{
     SControlTemplate{IDC_START, K::PushButton, "&Start", 14, 15, 50, 14, CTL_TABSTOP},
     SControlTemplate{IDC_STOP, K::PushButton, "&Stop", 80, 15, 50, 14, CTL_TABSTOP | CTL_DISABLED},
     SControlTemplate{IDC_SEARCH_TAB, K::TabControl, "Tab1", 150, 15, 210, 146, CTL_NOFOCUS},
-    SControlTemplate{IDC_MAXIMUM_LIST, K::ListView, "List1", 184, 124, 40, 40,
-                     CTL_REPORT | CTL_BORDER | CTL_TABSTOP},
-    SControlTemplate{IDC_LENGTH_LIST, K::ListView, "List2", 229, 124, 40, 40,
-                     CTL_REPORT | CTL_BORDER | CTL_TABSTOP},
+    SControlTemplate{IDC_MAXIMUM_LIST, K::ListView, "List1", 184, 124, 40, 40, CTL_REPORT | CTL_BORDER | CTL_TABSTOP},
+    SControlTemplate{IDC_LENGTH_LIST, K::ListView, "List2", 229, 124, 40, 40, CTL_REPORT | CTL_BORDER | CTL_TABSTOP},
     SControlTemplate{IDC_RESULTS_GROUP, K::GroupBox, " Computing Results ", 145, 3, 220, 166, CTL_NONE},
     SControlTemplate{IDC_STATIC, K::GroupBox, " Sequences Computing ", 3, 35, 137, 134, CTL_NONE},
     SControlTemplate{IDC_PROGRESS, K::ProgressBar, "Progress1", 11, 89, 125, 14, CTL_BORDER},
@@ -123,7 +121,7 @@ constexpr std::array TEMPLATES{
     SDialogTemplate{IDD_MAXIMA_VIEW, "", 0, 0, 370, 175, DLG_CHILD, FONT, 8, MAXIMA_VIEW_CONTROLS},
 };
 
-} // namespace
+}  // namespace
 
 const SDialogTemplate* FindDialogTemplate(int nId)
 {

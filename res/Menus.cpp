@@ -49,7 +49,7 @@ constexpr std::array MENUS{
     SMenuTemplate{IDR_PATH_TYPE, CHILD_POPUPS},
 };
 
-} // namespace
+}  // namespace
 
 const SMenuTemplate* FindMenuTemplate(int nId)
 {

@@ -5,8 +5,8 @@
 #include <span>
 
 struct SMenuItem {
-    int nCommand;                       // 0 for a separator
-    const char* pszText;                // nullptr for a separator
+    int nCommand;         // 0 for a separator
+    const char* pszText;  // nullptr for a separator
 };
 
 struct SMenuPopup {

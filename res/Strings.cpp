@@ -13,15 +13,12 @@ struct SStringEntry {
 
 constexpr std::array STRINGS{
     SStringEntry{IDS_MAINFRAME_TITLE, "Tessaline"},
-    SStringEntry{IDR_MAXIMA_TYPE,
-                 "\nTessalineMax\nTessalineMax\n\n\nTessaline.Document\nTessalineMax Document"},
+    SStringEntry{IDR_MAXIMA_TYPE, "\nTessalineMax\nTessalineMax\n\n\nTessaline.Document\nTessalineMax Document"},
     SStringEntry{IDR_SINGLE_TYPE,
                  "\nTessalineSingle\nTessalineSingle\n\n\nTessaline.Document\nTessalineSingle Document"},
-    SStringEntry{IDR_PATH_TYPE,
-                 "\nTessalinePath\nTessalinePath\n\n\nTessaline.Document\nTessalinePath Document"},
+    SStringEntry{IDR_PATH_TYPE, "\nTessalinePath\nTessalinePath\n\n\nTessaline.Document\nTessalinePath Document"},
     SStringEntry{ID_VIEW_SINGLE, "View Details for Single Tessaline Sequence"},
-    SStringEntry{ID_VIEW_MULTIPLE,
-                 "View Maximum Values and Length for Sequences for up To Half Million Numbers"},
+    SStringEntry{ID_VIEW_MULTIPLE, "View Maximum Values and Length for Sequences for up To Half Million Numbers"},
     SStringEntry{ID_VIEW_MAXIMA, "View Maximum Values and Length for Sequences up To 4 Billions"},
     SStringEntry{ID_SHOW_CURRENT_NUMBER, "Show Current Number Processed"},
     SStringEntry{ID_SHOW_MAXIMIZED, "Open New Window and Show Window as Maximized Window"},
@@ -38,7 +35,7 @@ constexpr std::array STRINGS{
     SStringEntry{ID_INDICATOR_SCRL, "SCRL"},
 };
 
-} // namespace
+}  // namespace
 
 const char* FindStringResource(int nId)
 {

@@ -5,21 +5,21 @@
 
 // Dialog templates
 constexpr int IDD_ABOUTBOX = 100;
-constexpr int IDD_START_NUMBER = 130;      // "Get Sequence Start Number"
+constexpr int IDD_START_NUMBER = 130;  // "Get Sequence Start Number"
 constexpr int IDD_SINGLE_DATA_PAGE = 131;
 constexpr int IDD_SINGLE_GRAPH_PAGE = 132;
 constexpr int IDD_SINGLE_VIEW = 133;
-constexpr int IDD_RANGE = 139;             // "Get First and Last Number"
+constexpr int IDD_RANGE = 139;  // "Get First and Last Number"
 constexpr int IDD_PATH_VIEW = 140;
 constexpr int IDD_PATH_DATA_PAGE = 141;
 constexpr int IDD_PATH_GRAPH_PAGE = 142;
 constexpr int IDD_MAXIMA_VIEW = 144;
 
 // Menus, icons and document strings share the resource number of their owner.
-constexpr int IDR_MAINFRAME = 128;         // main frame menu, icon, accelerators, title
-constexpr int IDR_MAXIMA_TYPE = 129;       // sequences maxima (record search)
-constexpr int IDR_SINGLE_TYPE = 134;       // single sequence
-constexpr int IDR_PATH_TYPE = 135;         // multiple sequences
+constexpr int IDR_MAINFRAME = 128;    // main frame menu, icon, accelerators, title
+constexpr int IDR_MAXIMA_TYPE = 129;  // sequences maxima (record search)
+constexpr int IDR_SINGLE_TYPE = 134;  // single sequence
+constexpr int IDR_PATH_TYPE = 135;    // multiple sequences
 
 // Bitmaps
 constexpr int IDB_STONE_TILE = 145;
@@ -62,14 +62,14 @@ constexpr int IDCANCEL = 2;
 constexpr int IDC_STATIC = -1;
 
 // Controls
-constexpr int IDC_START_EDIT = 1000;       // start number; single data page start field
+constexpr int IDC_START_EDIT = 1000;  // start number; single data page start field
 constexpr int IDC_LIST = 1002;
 constexpr int IDC_LENGTH_EDIT = 1003;
-constexpr int IDC_LENGTH_MODE = 1003;      // "&Sequences Length" radio button of the paths graph
+constexpr int IDC_LENGTH_MODE = 1003;  // "&Sequences Length" radio button of the paths graph
 constexpr int IDC_MAXIMUM_EDIT = 1004;
-constexpr int IDC_MAXIMUM_MODE = 1004;     // "&Sequences Maximum" radio button of the paths graph
+constexpr int IDC_MAXIMUM_MODE = 1004;  // "&Sequences Maximum" radio button of the paths graph
 constexpr int IDC_TAB = 1005;
-constexpr int IDC_COMPUTE = 1008;          // "&Compute"; "&Start" in the record search view
+constexpr int IDC_COMPUTE = 1008;  // "&Compute"; "&Start" in the record search view
 constexpr int IDC_FIRST_EDIT = 1009;
 constexpr int IDC_LAST_EDIT = 1010;
 constexpr int IDC_STOP = 1011;
@@ -98,17 +98,17 @@ constexpr int IDC_CREDITS_FRAME = 1048;
 constexpr int IDC_START = IDC_COMPUTE;
 
 // Strings
-constexpr int IDS_MAINFRAME_TITLE = 128;   // "Tessaline"
-constexpr int AFX_IDS_APP_TITLE = 57344;   // "Tessaline"
-constexpr int AFX_IDS_IDLEMESSAGE = 57345; // "Ready"
-constexpr int ID_INDICATOR_CAPS = 59137;   // "CAP"
-constexpr int ID_INDICATOR_NUM = 59138;    // "NUM"
-constexpr int ID_INDICATOR_SCRL = 59139;   // "SCRL"
+constexpr int IDS_MAINFRAME_TITLE = 128;    // "Tessaline"
+constexpr int AFX_IDS_APP_TITLE = 57344;    // "Tessaline"
+constexpr int AFX_IDS_IDLEMESSAGE = 57345;  // "Ready"
+constexpr int ID_INDICATOR_CAPS = 59137;    // "CAP"
+constexpr int ID_INDICATOR_NUM = 59138;     // "NUM"
+constexpr int ID_INDICATOR_SCRL = 59139;    // "SCRL"
 
 // Timers
-constexpr int WELCOME_TIMER_ID = 100;      // welcome box, 100 ms
+constexpr int WELCOME_TIMER_ID = 100;  // welcome box, 100 ms
 constexpr int WELCOME_TIMER_MS = 100;
-constexpr int CREDITS_TIMER_ID = 100;      // credits scroller, 20 ms
+constexpr int CREDITS_TIMER_ID = 100;  // credits scroller, 20 ms
 constexpr int CREDITS_TIMER_MS = 20;
-constexpr int CURRENT_NUMBER_TIMER_ID = 1000; // record search current number, 500 ms
+constexpr int CURRENT_NUMBER_TIMER_ID = 1000;  // record search current number, 500 ms
 constexpr int CURRENT_NUMBER_TIMER_MS = 500;

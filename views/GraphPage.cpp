@@ -5,8 +5,7 @@
 
 CGraphPage::CGraphPage(int nTemplateId)
     : CTabPage(nTemplateId)
-{
-}
+{}
 
 CRect CGraphPage::ChartRect() const
 {

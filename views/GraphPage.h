@@ -24,7 +24,7 @@ public:
     static bool IsBeyondChart(const CWideNumber& value) { return value.m_Mid != 0 || value.m_High != 0; }
 
     SChartSettings m_Settings;  // the page's switches, read at every paint
-    SChartLayout m_Layout;       // the chart as the last resize or paint laid it out
+    SChartLayout m_Layout;      // the chart as the last resize or paint laid it out
     int m_nTopOffset = 0;
 
 protected:

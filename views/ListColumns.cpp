@@ -24,7 +24,7 @@ int WidthOfTitleAndRow(QTreeView& list, const CTextListModel& model, int nColumn
     return std::max(nTitle, list.sizeHintForIndex(model.index(nRow, nColumn)).width());
 }
 
-} // namespace
+}  // namespace
 
 void SizeColumnsToHeaderAndContents(QTreeView& list)
 {

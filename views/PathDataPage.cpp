@@ -21,8 +21,8 @@
 namespace {
 
 // The six fields of the records, emptied while nothing is computed.
-constexpr int RECORD_FIELDS[] = {IDC_FIRST_EDIT, IDC_LAST_EDIT, IDC_MAXIMUM_EDIT,
-                                 IDC_MAXIMUM_AT_EDIT, IDC_LENGTH_EDIT, IDC_LENGTH_AT_EDIT};
+constexpr int RECORD_FIELDS[]
+    = {IDC_FIRST_EDIT, IDC_LAST_EDIT, IDC_MAXIMUM_EDIT, IDC_MAXIMUM_AT_EDIT, IDC_LENGTH_EDIT, IDC_LENGTH_AT_EDIT};
 
 constexpr int MODE_BUTTONS[] = {IDC_RAW_DATA, IDC_LENGTH_FREQUENCY, IDC_MAX_FREQUENCY};
 
@@ -30,7 +30,9 @@ constexpr int MODE_BUTTONS[] = {IDC_RAW_DATA, IDC_LENGTH_FREQUENCY, IDC_MAX_FREQ
 // announced end and follows every reported position.
 class CProgressBarReceiver final : public IProgressReceiver {
 public:
-    explicit CProgressBarReceiver(QProgressBar* pBar) : m_pBar(pBar) {}
+    explicit CProgressBarReceiver(QProgressBar* pBar)
+        : m_pBar(pBar)
+    {}
     ~CProgressBarReceiver() { m_pBar->hide(); }
 
     void SetProgressEnd(int64_t nEnd) override
@@ -49,13 +51,12 @@ private:
     QProgressBar* m_pBar;
 };
 
-} // namespace
+}  // namespace
 
 CPathDataPage::CPathDataPage(CTessalinePathView& view)
     : CTabPage(IDD_PATH_DATA_PAGE)
     , m_View(view)
-{
-}
+{}
 
 bool CPathDataPage::OnInitDialog()
 {

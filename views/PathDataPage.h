@@ -21,8 +21,8 @@ public:
     // Refills the six fields and the list from the statistics.
     void FillPage();
 
-    QProgressBar* m_Progress = nullptr;      // control 1025
-    QTreeView* m_List = nullptr;             // control 1002
+    QProgressBar* m_Progress = nullptr;  // control 1025
+    QTreeView* m_List = nullptr;         // control 1002
     int m_nListMode = 0;
 
 protected:

@@ -12,21 +12,18 @@ namespace {
 
 constexpr int TOP_OFFSET = 30;
 
-} // namespace
+}  // namespace
 
 CPathGraphPage::CPathGraphPage(const CTessalinePathView& view)
     : CGraphPage(IDD_PATH_GRAPH_PAGE)
     , m_View(view)
-{
-}
+{}
 
 bool CPathGraphPage::OnInitDialog()
 {
     m_nTopOffset = TOP_OFFSET;
-    connect(GetDlgItemAs<QRadioButton>(IDC_LENGTH_MODE), &QRadioButton::clicked, this,
-            &CPathGraphPage::OnLengthMode);
-    connect(GetDlgItemAs<QRadioButton>(IDC_MAXIMUM_MODE), &QRadioButton::clicked, this,
-            &CPathGraphPage::OnMaximumMode);
+    connect(GetDlgItemAs<QRadioButton>(IDC_LENGTH_MODE), &QRadioButton::clicked, this, &CPathGraphPage::OnLengthMode);
+    connect(GetDlgItemAs<QRadioButton>(IDC_MAXIMUM_MODE), &QRadioButton::clicked, this, &CPathGraphPage::OnMaximumMode);
     return true;
 }
 
@@ -58,10 +55,10 @@ void CPathGraphPage::OnPaint(CDrawContext& dc)
         WarnHighValues(m_View.ComputationSerial());
         return;
     }
-    const QString title = (bMaxima ? QStringLiteral("Paths Maximum: %1 to %2 ")
-                                   : QStringLiteral("Paths Length: %1 to %2 "))
-                              .arg(statistics.First())
-                              .arg(statistics.Last());
+    const QString title
+        = (bMaxima ? QStringLiteral("Paths Maximum: %1 to %2 ") : QStringLiteral("Paths Length: %1 to %2 "))
+              .arg(statistics.First())
+              .arg(statistics.Last());
     // Up to 5 * 10^15 the table's rule; above, its extension up to 10^18.
     const int64_t nScale = bMaxima ? statistics.PlottedMaximum() : statistics.MaximumLength();
     const SChartFrame frame{.m_strTitle = title,

@@ -19,14 +19,13 @@ QStringList ColumnTitles(int nMode)
     }
 }
 
-} // namespace
+}  // namespace
 
 CPathListModel::CPathListModel(const CPathStatistics& statistics, int nMode, QObject* pParent)
     : CTextListModel(ColumnTitles(nMode), pParent)
     , m_Statistics(statistics)
     , m_nMode(nMode)
-{
-}
+{}
 
 void CPathListModel::Clear()
 {
@@ -112,9 +111,8 @@ int CPathListModel::LargestSource(EColumnKind eKind) const
     const int nRows = static_cast<int>(m_Order.size());
     int nLargest = 0;
     for (int i = 1; i < nRows; ++i) {
-        const bool bLarger = eKind == MAXIMUM_COLUMN
-            ? CWideNumber::Compare(MaximumAt(i), MaximumAt(nLargest)) > 0
-            : IntegerAt(i, eKind) > IntegerAt(nLargest, eKind);
+        const bool bLarger = eKind == MAXIMUM_COLUMN ? CWideNumber::Compare(MaximumAt(i), MaximumAt(nLargest)) > 0
+                                                     : IntegerAt(i, eKind) > IntegerAt(nLargest, eKind);
         if (bLarger)
             nLargest = i;
     }

@@ -5,8 +5,7 @@
 
 CRangeDialog::CRangeDialog(QWidget* pParent)
     : CNumberDialog(IDD_RANGE, pParent)
-{
-}
+{}
 
 bool CRangeDialog::ExceedsRange(int64_t nFirst, int64_t nLast, int nMaxRange)
 {
@@ -15,7 +14,7 @@ bool CRangeDialog::ExceedsRange(int64_t nFirst, int64_t nLast, int nMaxRange)
     // The difference of two 64-bit values can overflow 64 signed bits; when
     // last is above first it always fits 64 unsigned bits.
     return nLast > nFirst
-        && static_cast<uint64_t>(nLast) - static_cast<uint64_t>(nFirst) > static_cast<uint64_t>(nMaxRange);
+           && static_cast<uint64_t>(nLast) - static_cast<uint64_t>(nFirst) > static_cast<uint64_t>(nMaxRange);
 }
 
 QString CRangeDialog::RangeMessage(int nMaxRange)

@@ -2,8 +2,7 @@
 
 CRecordListModel::CRecordListModel(const QString& strValueTitle, QObject* pParent)
     : CTextListModel({QStringLiteral("Number"), strValueTitle}, pParent)
-{
-}
+{}
 
 void CRecordListModel::Append(const QString& strNumber, const QString& strValue)
 {

@@ -6,8 +6,7 @@
 CSequenceListModel::CSequenceListModel(const CSingleSequence& sequence, QObject* pParent)
     : CTextListModel({QStringLiteral("Index"), QStringLiteral("Value")}, pParent)
     , m_Sequence(sequence)
-{
-}
+{}
 
 void CSequenceListModel::Fill()
 {

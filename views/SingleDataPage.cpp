@@ -22,13 +22,12 @@ QString RefusalText(ESequenceResult eResult, int64_t nStart)
         .arg(SEQUENCE_CAPACITY);
 }
 
-} // namespace
+}  // namespace
 
 CSingleDataPage::CSingleDataPage(CTessalineSingleView& view)
     : CTabPage(IDD_SINGLE_DATA_PAGE)
     , m_View(view)
-{
-}
+{}
 
 bool CSingleDataPage::OnInitDialog()
 {
@@ -86,8 +85,7 @@ void CSingleDataPage::FillFields()
 void CSingleDataPage::ShowMaximumRow()
 {
     const QModelIndex index = m_pModel->index(m_View.m_Sequence.MaxStep(), 0);
-    m_List->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
-                                                         | QItemSelectionModel::Rows);
+    m_List->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_List->scrollTo(index, QAbstractItemView::EnsureVisible);
 }
 

@@ -9,13 +9,12 @@ namespace {
 
 constexpr COLORREF BORDER_COLOR = RGB(255, 0, 0);
 
-} // namespace
+}  // namespace
 
 CSingleGraphPage::CSingleGraphPage(const CTessalineSingleView& view)
     : CGraphPage(IDD_SINGLE_GRAPH_PAGE)
     , m_View(view)
-{
-}
+{}
 
 void CSingleGraphPage::OnPaint(CDrawContext& dc)
 {
@@ -40,8 +39,7 @@ void CSingleGraphPage::OnPaint(CDrawContext& dc)
 }
 
 // From the origin through (i, value i) for every later step, up to the final 1.
-void CSingleGraphPage::DrawSequenceLine(CDrawContext& dc, const CChartMapping& mapping,
-                                        const CSingleSequence& sequence)
+void CSingleGraphPage::DrawSequenceLine(CDrawContext& dc, const CChartMapping& mapping, const CSingleSequence& sequence)
 {
     dc.MoveTo(mapping.ToPixel(0, 0));
     const auto values = sequence.LowLimbs();

@@ -6,8 +6,7 @@
 
 CStartNumberDialog::CStartNumberDialog(QWidget* pParent)
     : CNumberDialog(IDD_START_NUMBER, pParent)
-{
-}
+{}
 
 bool CStartNumberDialog::OnInitDialog()
 {

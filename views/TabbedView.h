@@ -16,8 +16,8 @@ public:
     // The set-up of a view with a data page and a graph page: both pages
     // created in the tab control, tab 0 the data page (shown), tab 1 the
     // graph page, and the frame's caption.
-    void InitPages(CTabPage& dataPage, const QString& strDataTitle, CTabPage& graphPage,
-                   const QString& strGraphTitle, const QString& strCaption);
+    void InitPages(CTabPage& dataPage, const QString& strDataTitle, CTabPage& graphPage, const QString& strGraphTitle,
+                   const QString& strCaption);
     CTabCtrl* TabCtrl() const { return m_pTabCtrl; }
     // Selects a tab the way a click does, with both notifications.
     void SelectTab(int nIndex);

@@ -7,8 +7,7 @@ CTessalinePathView::CTessalinePathView(QWidget* pParent)
     : CTabbedView(IDD_PATH_VIEW, pParent)
     , m_DataPage(*this)
     , m_GraphPage(*this)
-{
-}
+{}
 
 ERangeResult CTessalinePathView::ComputeStatistics(int64_t nFirst, int64_t nLast, IProgressReceiver* pProgress)
 {

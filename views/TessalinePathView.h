@@ -2,11 +2,10 @@
 // and the graph page, and the range statistics they both read.
 #pragma once
 
-#include "views/PathGraphPage.h"
 #include "engine/PathStatistics.h"
 #include "views/PathDataPage.h"
+#include "views/PathGraphPage.h"
 #include "views/TabbedView.h"
-
 
 class CTessalinePathView : public CTabbedView {
     Q_OBJECT

@@ -7,8 +7,7 @@ CTessalineSingleView::CTessalineSingleView(QWidget* pParent)
     : CTabbedView(IDD_SINGLE_VIEW, pParent)
     , m_DataPage(*this)
     , m_GraphPage(*this)
-{
-}
+{}
 
 ESequenceResult CTessalineSingleView::ComputeSequence(int64_t nStart)
 {

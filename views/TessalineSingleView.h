@@ -2,9 +2,9 @@
 // and the graph page, and the sequence record they both read.
 #pragma once
 
-#include "views/SingleGraphPage.h"
 #include "engine/SingleSequence.h"
 #include "views/SingleDataPage.h"
+#include "views/SingleGraphPage.h"
 #include "views/TabbedView.h"
 
 #include <cstdint>

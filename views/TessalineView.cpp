@@ -30,8 +30,7 @@ public:
     CRecordEvent(int nMessage, std::unique_ptr<RecordReport> pReport)
         : QEvent(static_cast<QEvent::Type>(nMessage))
         , m_pReport(std::move(pReport))
-    {
-    }
+    {}
     const RecordReport& Report() const { return *m_pReport; }
 
 private:
@@ -48,7 +47,7 @@ void HideList(QWidget* pList)
     pList->setGeometry(0, 0, 0, 0);
 }
 
-} // namespace
+}  // namespace
 
 CTessalineView::CTessalineView(QWidget* pParent)
     : CFormView(IDD_MAXIMA_VIEW, pParent)
@@ -98,8 +97,8 @@ void CTessalineView::OnInitialUpdate()
 
 void CTessalineView::SetUpLists()
 {
-    const std::pair<QTreeView*, CRecordListModel*> lists[] = {{m_pLengthList, m_pLengthRows},
-                                                              {m_pMaximumList, m_pMaximumRows}};
+    const std::pair<QTreeView*, CRecordListModel*> lists[]
+        = {{m_pLengthList, m_pLengthRows}, {m_pMaximumList, m_pMaximumRows}};
     for (const auto& [pList, pModel] : lists) {
         pList->setModel(pModel);
         pList->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -119,8 +118,7 @@ void CTessalineView::Layout()
     m_pTabCtrl->show();
     if (QWidget* pGroup = GetDlgItem(IDC_RESULTS_GROUP)) {
         const QRect rcGroup = pGroup->geometry();
-        pGroup->setGeometry(rcGroup.left(), rcGroup.top(), rcGroup.width(),
-                            std::max(0, height() - 10 - rcGroup.top()));
+        pGroup->setGeometry(rcGroup.left(), rcGroup.top(), rcGroup.width(), std::max(0, height() - 10 - rcGroup.top()));
         pGroup->lower();
         pGroup->show();
     }
@@ -145,7 +143,7 @@ QTreeView* CTessalineView::SelectedList() const
 
 void CTessalineView::OnSize(int, int)
 {
-    if (m_pTabCtrl->GetItemCount() == 0) // not set up yet
+    if (m_pTabCtrl->GetItemCount() == 0)  // not set up yet
         return;
     Layout();
     PlaceList(SelectedList());
@@ -234,7 +232,7 @@ void CTessalineView::StopWorker()
     if (!m_bWorkerAlive)
         return;
     m_Search.m_StopEvent.Set();
-    m_Search.m_StartEvent.Set(); // a worker still waiting for its start leaves at once
+    m_Search.m_StartEvent.Set();  // a worker still waiting for its start leaves at once
     WaitServingUiThreadCalls(m_Search.m_DoneEvent);
     m_bWorkerAlive = false;
     // What the worker posted before it ended is listed now, in its order:
@@ -291,7 +289,7 @@ void CTessalineView::FinishSearch()
 
 bool CTessalineView::event(QEvent* pEvent)
 {
-    AcquirePostedEvents(); // any event may be a worker's
+    AcquirePostedEvents();  // any event may be a worker's
     const int nType = pEvent->type();
     if (nType == WM_SEARCH_PROGRESS) {
         OnProgress();

@@ -3,8 +3,7 @@
 CTextListModel::CTextListModel(QStringList columnTitles, QObject* pParent)
     : QAbstractTableModel(pParent)
     , m_ColumnTitles(std::move(columnTitles))
-{
-}
+{}
 
 void CTextListModel::Refill(int nRows)
 {

@@ -4,8 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "views/PathGraphPage.h"
 #include "platform/DrawContext.h"
+#include "views/PathGraphPage.h"
 #include "views/PathListModel.h"
 #include "views/TessalinePathView.h"
 
@@ -19,15 +19,13 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 constexpr int64_t FULL_FIRST = 1;
 constexpr int64_t FULL_LAST = 250001;
 
 // One multiple sequences window in a child frame, shown offscreen, with the
 // full range computed.
-class CBenchWindow
-{
+class CBenchWindow {
 public:
     CBenchWindow()
     {
@@ -134,7 +132,7 @@ void BM_PathsGraphPaint(benchmark::State& state)
 }
 BENCHMARK(BM_PathsGraphPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

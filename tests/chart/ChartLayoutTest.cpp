@@ -59,6 +59,7 @@ TEST_P(ChartLayoutTest, PlacesThePlotArea)
     EXPECT_EQ(layout.m_nFontHeights[VALUE_TEXT], c.nFontHeights[2]);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, ChartLayoutTest,
     ::testing::Values(
@@ -82,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         SLayoutCase{"Empty", {0, 0, 0, 0}, {0, 0, 1, 1}, false, {0, 0, 0, 0}, {0, 0, 0, 0},
                     {0, 0, 0, 0, 0, 0}, {0, 0}, 0, {-10, -10, -10}}),
     [](const auto& info) { return std::string(info.param.pszName); });
+// clang-format on
 
 TEST(ChartLayout, ScalesFollowTheRangeGiven)
 {
@@ -141,10 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ChartTickCount,
     ::testing::Values(STickCountCase{4, {75, 187, 300, 412, 525}, {true, true, true, true, true}},
                       STickCountCase{7, {75, 139, 203, 267, 332, 396, 460, 525}, std::vector<bool>(8, true)},
-                      STickCountCase{20, {75,  97,  120, 142, 165, 187, 210, 232, 255, 277, 300,
-                                          322, 345, 367, 390, 412, 435, 457, 480, 502, 525},
-                                     {true, false, true, false, true, false, true, false, true, false, true,
-                                      false, true, false, true, false, true, false, true, false, true}},
+                      STickCountCase{20,
+                                     {75,  97,  120, 142, 165, 187, 210, 232, 255, 277, 300,
+                                      322, 345, 367, 390, 412, 435, 457, 480, 502, 525},
+                                     {true,  false, true,  false, true,  false, true,  false, true,  false, true,
+                                      false, true,  false, true,  false, true,  false, true,  false, true}},
                       STickCountCase{0, {}, {}}, STickCountCase{-3, {}, {}}));
 
 // Font heights of the three kinds of text, read from what was drawn.
@@ -166,10 +169,9 @@ std::optional<int> HeightOf(const CDrawLog& log, const std::function<bool(const 
 SFontHeights FontHeightsOf(const CDrawLog& log)
 {
     SFontHeights heights;
-    heights.nTitle = HeightOf(log, [](const auto& r) { return r.m_strText.startsWith("Sequence starting"); })
-                         .value_or(0);
-    heights.nAxisTitle = HeightOf(log, [](const auto& r) { return r.m_strText == "Sequence Step Index"; })
-                             .value_or(0);
+    heights.nTitle
+        = HeightOf(log, [](const auto& r) { return r.m_strText.startsWith("Sequence starting"); }).value_or(0);
+    heights.nAxisTitle = HeightOf(log, [](const auto& r) { return r.m_strText == "Sequence Step Index"; }).value_or(0);
     heights.nVerticalTitle = HeightOf(log, [](const auto& r) { return r.m_nEscapement == 900; }).value_or(0);
     heights.nValues = HeightOf(log, [](const auto& r) { return r.m_strText == "10000"; }).value_or(0);
     return heights;
@@ -202,15 +204,14 @@ TEST_P(ChartFontTest, HeightsFollowTheSmallerPlotSide)
     EXPECT_EQ(heights.nValues, c.expected.nValues);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ChartFontTest,
-    ::testing::Values(
-        // below 150 pixels every text is 10 pixels high
-        SFontCase{{0, 0, 200, 160}, 118, {-10, -10, -10, -10}},
-        SFontCase{{0, 0, 600, 244}, 180, {-12, -10, -10, -10}},
-        // heights truncate toward zero: 294 / 15 = 19.6, 294 * 0.05 = 14.7, 294 * 0.04 = 11.76
-        SFontCase{{0, 0, 600, 400}, 294, {-19, -14, -14, -11}},
-        SFontCase{{0, 0, 1000, 817}, 600, {-40, -30, -30, -24}}));
+INSTANTIATE_TEST_SUITE_P(Table, ChartFontTest,
+                         ::testing::Values(
+                             // below 150 pixels every text is 10 pixels high
+                             SFontCase{{0, 0, 200, 160}, 118, {-10, -10, -10, -10}},
+                             SFontCase{{0, 0, 600, 244}, 180, {-12, -10, -10, -10}},
+                             // heights truncate toward zero: 294 / 15 = 19.6, 294 * 0.05 = 14.7, 294 * 0.04 = 11.76
+                             SFontCase{{0, 0, 600, 400}, 294, {-19, -14, -14, -11}},
+                             SFontCase{{0, 0, 1000, 817}, 600, {-40, -30, -30, -24}}));
 
 TEST(ChartFont, TitlesAreBoldAndValuesMedium)
 {

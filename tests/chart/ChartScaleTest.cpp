@@ -66,8 +66,7 @@ int XStep(int i)
     return PLOT_LEFT + 9 * i;
 }
 
-const QStringList VALUES_DOWN = {"10000", "9000", "8000", "7000", "6000", "5000",
-                                 "4000",  "3000", "2000", "1000", "0"};
+const QStringList VALUES_DOWN = {"10000", "9000", "8000", "7000", "6000", "5000", "4000", "3000", "2000", "1000", "0"};
 
 // The values of a vertical scale: each centred on its labelled step, the
 // box's edge nearest the plot at nEdgeX.
@@ -97,22 +96,20 @@ TEST_P(ChartValueSideTest, ValuesBesideEachLabelledTick)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sides, ChartValueSideTest,
-    ::testing::Values(
-        // right-aligned, 75 / 6 left of the plot
-        SValueSide{"Left", [](const CDrawRecord& r) { return r.m_nX2 <= PLOT_LEFT; },
-                   [](const CDrawRecord& r) { return r.m_nX2; }, 63},
-        // the left ones repeated, left-aligned
-        SValueSide{"Right", [](const CDrawRecord& r) { return r.m_nX1 >= PLOT_RIGHT; },
-                   [](const CDrawRecord& r) { return r.m_nX1; }, 537}),
-    [](const auto& info) { return std::string(info.param.pszName); });
+INSTANTIATE_TEST_SUITE_P(Sides, ChartValueSideTest,
+                         ::testing::Values(
+                             // right-aligned, 75 / 6 left of the plot
+                             SValueSide{"Left", [](const CDrawRecord& r) { return r.m_nX2 <= PLOT_LEFT; },
+                                        [](const CDrawRecord& r) { return r.m_nX2; }, 63},
+                             // the left ones repeated, left-aligned
+                             SValueSide{"Right", [](const CDrawRecord& r) { return r.m_nX1 >= PLOT_RIGHT; },
+                                        [](const CDrawRecord& r) { return r.m_nX1; }, 537}),
+                         [](const auto& info) { return std::string(info.param.pszName); });
 
 TEST_F(ChartScaleTest, BottomValuesAreCentredBelowEachLabelledTick)
 {
     const auto labels = Select(*s_pLog, [&](const auto& r) { return IsLabel(r) && r.m_nY1 > PLOT_BOTTOM; });
-    ASSERT_EQ(TextsOf(labels),
-              QStringList({"0", "15", "30", "45", "60", "75", "90", "105", "120", "135", "150"}));
+    ASSERT_EQ(TextsOf(labels), QStringList({"0", "15", "30", "45", "60", "75", "90", "105", "120", "135", "150"}));
     for (size_t k = 0; k < labels.size(); ++k) {
         const int cx = labels[k].m_nX2 - labels[k].m_nX1;
         EXPECT_EQ(labels[k].m_nX1, static_cast<int>(XStep(static_cast<int>(5 * k)) - 0.5 * cx)) << k;
@@ -157,32 +154,28 @@ INSTANTIATE_TEST_SUITE_P(
     Sides, ChartTickTest,
     ::testing::Values(
         // 66 / 7 and 66 / 14 long
-        STickSide{"Bottom",
-                  [](const CDrawRecord& r) {
-                      return r.m_nX1 == r.m_nX2 && r.m_nY1 == PLOT_BOTTOM && r.m_nY2 > PLOT_BOTTOM;
-                  },
-                  [](const CDrawRecord& r) { return r.m_nX1; }, [](const CDrawRecord& r) { return r.m_nY2 - r.m_nY1; },
-                  XStep, 9, 4},
+        STickSide{
+            "Bottom",
+            [](const CDrawRecord& r) { return r.m_nX1 == r.m_nX2 && r.m_nY1 == PLOT_BOTTOM && r.m_nY2 > PLOT_BOTTOM; },
+            [](const CDrawRecord& r) { return r.m_nX1; }, [](const CDrawRecord& r) { return r.m_nY2 - r.m_nY1; }, XStep,
+            9, 4},
         // 75 / 10 and 75 / 20 long
-        STickSide{"Left",
-                  [](const CDrawRecord& r) {
-                      return r.m_nY1 == r.m_nY2 && r.m_nX2 == PLOT_LEFT && r.m_nX1 < PLOT_LEFT;
-                  },
-                  [](const CDrawRecord& r) { return r.m_nY1; }, [](const CDrawRecord& r) { return r.m_nX2 - r.m_nX1; },
-                  [](int i) { return Y_STEPS[i]; }, 7, 3},
-        STickSide{"Right",
-                  [](const CDrawRecord& r) {
-                      return r.m_nY1 == r.m_nY2 && r.m_nX1 == PLOT_RIGHT && r.m_nX2 > PLOT_RIGHT;
-                  },
-                  [](const CDrawRecord& r) { return r.m_nY1; }, [](const CDrawRecord& r) { return r.m_nX2 - r.m_nX1; },
-                  [](int i) { return Y_STEPS[i]; }, 7, 3}),
+        STickSide{
+            "Left",
+            [](const CDrawRecord& r) { return r.m_nY1 == r.m_nY2 && r.m_nX2 == PLOT_LEFT && r.m_nX1 < PLOT_LEFT; },
+            [](const CDrawRecord& r) { return r.m_nY1; }, [](const CDrawRecord& r) { return r.m_nX2 - r.m_nX1; },
+            [](int i) { return Y_STEPS[i]; }, 7, 3},
+        STickSide{
+            "Right",
+            [](const CDrawRecord& r) { return r.m_nY1 == r.m_nY2 && r.m_nX1 == PLOT_RIGHT && r.m_nX2 > PLOT_RIGHT; },
+            [](const CDrawRecord& r) { return r.m_nY1; }, [](const CDrawRecord& r) { return r.m_nX2 - r.m_nX1; },
+            [](int i) { return Y_STEPS[i]; }, 7, 3}),
     [](const auto& info) { return std::string(info.param.pszName); });
 
 TEST_F(ChartScaleTest, GridIsDottedOnTheLabelledPositionsInsideTheFrame)
 {
-    const auto grid = Select(*s_pLog, [](const auto& r) {
-        return r.m_nKind == CDrawRecord::LINE && r.m_crColor == RGB(192, 192, 192);
-    });
+    const auto grid = Select(
+        *s_pLog, [](const auto& r) { return r.m_nKind == CDrawRecord::LINE && r.m_crColor == RGB(192, 192, 192); });
     const int COLUMNS[] = {120, 165, 210, 255, 300, 345, 390, 435, 480};
     const int ROWS[] = {69, 98, 128, 157, 187, 216, 245, 275, 304};
     ASSERT_EQ(grid.size(), 18u);
@@ -263,22 +256,21 @@ TEST_P(FormatValueTest, FormatsAndTrims)
     EXPECT_EQ(FormatValue(c.nPrecision, c.dValue).toStdString(), c.pszExpected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, FormatValueTest,
-    ::testing::Values(
-        // precision 0: the float's value, no trimming
-        SFormatCase{0, 10000, "10000"}, SFormatCase{0, 1e15, "999999986991104"}, SFormatCase{0, 0.4, "0"},
-        SFormatCase{0, -2.5, "-2"},
-        // above 0.99999: twelve significant digits, no final point
-        SFormatCase{1, 3, "3"}, SFormatCase{1, 2.5, "2.5"}, SFormatCase{1, -2.75, "-2.8"},
-        SFormatCase{2, 1234.5, "1234.5"}, SFormatCase{4, 123456.789, "123456.7891"},
-        SFormatCase{3, 1e15, "9.99999986991e+14"}, SFormatCase{5, 1.0, "1"},
-        // below: trailing zeros go, the point stays
-        SFormatCase{2, 0.5, "0.5"}, SFormatCase{3, 0.125, "0.125"}, SFormatCase{4, -0.25, "-0.25"},
-        SFormatCase{5, 0.1, "0.1"}, SFormatCase{1, 0.01, "0."},
-        // any other precision counts as 5
-        SFormatCase{7, 0.333333, "0.33333"}, SFormatCase{-1, 0.5, "0.5"},
-        // nearly zero
-        SFormatCase{2, 1e-11, "0"}, SFormatCase{1, 0.0, "0"}));
+INSTANTIATE_TEST_SUITE_P(Table, FormatValueTest,
+                         ::testing::Values(
+                             // precision 0: the float's value, no trimming
+                             SFormatCase{0, 10000, "10000"}, SFormatCase{0, 1e15, "999999986991104"},
+                             SFormatCase{0, 0.4, "0"}, SFormatCase{0, -2.5, "-2"},
+                             // above 0.99999: twelve significant digits, no final point
+                             SFormatCase{1, 3, "3"}, SFormatCase{1, 2.5, "2.5"}, SFormatCase{1, -2.75, "-2.8"},
+                             SFormatCase{2, 1234.5, "1234.5"}, SFormatCase{4, 123456.789, "123456.7891"},
+                             SFormatCase{3, 1e15, "9.99999986991e+14"}, SFormatCase{5, 1.0, "1"},
+                             // below: trailing zeros go, the point stays
+                             SFormatCase{2, 0.5, "0.5"}, SFormatCase{3, 0.125, "0.125"}, SFormatCase{4, -0.25, "-0.25"},
+                             SFormatCase{5, 0.1, "0.1"}, SFormatCase{1, 0.01, "0."},
+                             // any other precision counts as 5
+                             SFormatCase{7, 0.333333, "0.33333"}, SFormatCase{-1, 0.5, "0.5"},
+                             // nearly zero
+                             SFormatCase{2, 1e-11, "0"}, SFormatCase{1, 0.0, "0"}));
 
 }  // namespace

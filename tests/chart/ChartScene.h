@@ -30,11 +30,12 @@ inline CDrawLog PaintScene(const SChartScene& scene, QImage& image, const CRect*
     QPainter painter(&image);
     CDrawContext dc(painter, pClip ? *pClip : CRect(0, 0, image.width(), image.height()));
     dc.SetDrawLog(&log);
-    PaintChart(dc, scene.settings, scene.Layout(), scene.frame, [&scene](CDrawContext& dcChart, const CChartMapping& mapping) {
-        dcChart.MoveTo(mapping.ToPixel(0, 0));
-        for (size_t i = 1; i < scene.values.size(); ++i)
-            dcChart.LineTo(mapping.ToPixel(static_cast<std::int64_t>(i), scene.values[i]));
-    });
+    PaintChart(dc, scene.settings, scene.Layout(), scene.frame,
+               [&scene](CDrawContext& dcChart, const CChartMapping& mapping) {
+                   dcChart.MoveTo(mapping.ToPixel(0, 0));
+                   for (size_t i = 1; i < scene.values.size(); ++i)
+                       dcChart.LineTo(mapping.ToPixel(static_cast<std::int64_t>(i), scene.values[i]));
+               });
     return log;
 }
 

@@ -21,8 +21,8 @@ TEST_F(ChartTransformTest, ToPixelMapsTheRangeOntoThePlot)
         std::int64_t nX, nY;
         CPoint pt;
     } const CASES[] = {
-        {0, 0, {75, 334}},       {150, 10000, {525, 40}}, {75, 5000, {300, 187}},
-        {27, 9232, {156, 62}},   {-15, -1000, {30, 363}}, {300, 20000, {975, -254}},
+        {0, 0, {75, 334}},     {150, 10000, {525, 40}}, {75, 5000, {300, 187}},
+        {27, 9232, {156, 62}}, {-15, -1000, {30, 363}}, {300, 20000, {975, -254}},
     };
     for (const auto& c : CASES) {
         EXPECT_EQ(m_Mapping.ToPixel(c.nX, c.nY), c.pt) << c.nX << "," << c.nY;
@@ -100,22 +100,19 @@ TEST_P(DegenerateChartTest, PaintsWithoutFarAwayCoordinates)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DegenerateChartTest,
-    ::testing::Values(SDegenerateCase{"EmptyClient", {0, 0, 0, 0}, {0, 0, 150, 10000}, {0, 0}},
-                      SDegenerateCase{"NoHeight", {0, 0, 600, 0}, {0, 0, 150, 10000}, {306, 0}},
-                      SDegenerateCase{"TinyClient", {0, 0, 5, 5}, {0, 0, 150, 10000}, {2, 0}},
-                      // plot 75..525 by 40..334
-                      SDegenerateCase{"ZeroWidthRange", {0, 0, 600, 400}, {1, 0, 1, 10000}, {75, 62}},
-                      SDegenerateCase{"ZeroRanges", {0, 0, 600, 400}, {0, 0, 0, 0}, {75, 334}},
-                      SDegenerateCase{"EmptyClientZeroRanges", {0, 0, 0, 0}, {5, 5, 5, 5}, {0, 0}},
-                      // scales infinite and 1e300 / 294: nothing moves off the edges
-                      SDegenerateCase{"InfiniteRange",
-                                      {0, 0, 600, 400},
-                                      {0, 0, std::numeric_limits<double>::infinity(), 1e300},
-                                      {75, 334}},
-                      SDegenerateCase{"NotANumber",
-                                      {0, 0, 600, 400},
-                                      {std::numeric_limits<double>::quiet_NaN(), 0, 150, 10000},
-                                      {75, 62}}),
+    ::testing::Values(
+        SDegenerateCase{"EmptyClient", {0, 0, 0, 0}, {0, 0, 150, 10000}, {0, 0}},
+        SDegenerateCase{"NoHeight", {0, 0, 600, 0}, {0, 0, 150, 10000}, {306, 0}},
+        SDegenerateCase{"TinyClient", {0, 0, 5, 5}, {0, 0, 150, 10000}, {2, 0}},
+        // plot 75..525 by 40..334
+        SDegenerateCase{"ZeroWidthRange", {0, 0, 600, 400}, {1, 0, 1, 10000}, {75, 62}},
+        SDegenerateCase{"ZeroRanges", {0, 0, 600, 400}, {0, 0, 0, 0}, {75, 334}},
+        SDegenerateCase{"EmptyClientZeroRanges", {0, 0, 0, 0}, {5, 5, 5, 5}, {0, 0}},
+        // scales infinite and 1e300 / 294: nothing moves off the edges
+        SDegenerateCase{
+            "InfiniteRange", {0, 0, 600, 400}, {0, 0, std::numeric_limits<double>::infinity(), 1e300}, {75, 334}},
+        SDegenerateCase{
+            "NotANumber", {0, 0, 600, 400}, {std::numeric_limits<double>::quiet_NaN(), 0, 150, 10000}, {75, 62}}),
     [](const auto& info) { return std::string(info.param.pszName); });
 
 TEST(DegenerateChart, ZeroWidthRangeLabelsEveryTickWithTheOneValue)

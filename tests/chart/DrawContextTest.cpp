@@ -15,7 +15,8 @@ constexpr QRgb BLACK = 0xFF000000;
 
 class DrawContextTest : public ::testing::Test {
 protected:
-    DrawContextTest() : m_Image(200, 100, QImage::Format_RGB32)
+    DrawContextTest()
+        : m_Image(200, 100, QImage::Format_RGB32)
     {
         m_Image.fill(Qt::white);
         m_pPainter = std::make_unique<QPainter>(&m_Image);
@@ -158,14 +159,13 @@ TEST_P(TextOutAlignTest, InkLiesOnTheSideTheAlignmentSays)
     EXPECT_EQ(rcInk.bottom() > 52, c.bBelowPoint);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TextOutAlignTest,
-    ::testing::Values(CTextAlignCase{TA_LEFT | TA_TOP, 0, false, true, false, true},
-                      CTextAlignCase{TA_RIGHT | TA_BOTTOM, 0, true, false, true, false},
-                      CTextAlignCase{TA_CENTER | TA_BASELINE, 0, true, true, true, false},
-                      // turned a quarter: the text runs up from the point, its top to the left
-                      CTextAlignCase{TA_LEFT | TA_TOP, 900, false, true, true, false},
-                      CTextAlignCase{TA_LEFT | TA_TOP, -900, true, false, false, true}));
+INSTANTIATE_TEST_SUITE_P(Table, TextOutAlignTest,
+                         ::testing::Values(CTextAlignCase{TA_LEFT | TA_TOP, 0, false, true, false, true},
+                                           CTextAlignCase{TA_RIGHT | TA_BOTTOM, 0, true, false, true, false},
+                                           CTextAlignCase{TA_CENTER | TA_BASELINE, 0, true, true, true, false},
+                                           // turned a quarter: the text runs up from the point, its top to the left
+                                           CTextAlignCase{TA_LEFT | TA_TOP, 900, false, true, true, false},
+                                           CTextAlignCase{TA_LEFT | TA_TOP, -900, true, false, false, true}));
 
 TEST_F(DrawContextTest, OpaqueTextFillsItsBoxTransparentDoesNot)
 {

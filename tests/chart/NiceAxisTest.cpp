@@ -25,10 +25,10 @@ TEST_P(NiceAxisMaximumTest, GivesFirstEntryAtLeastTheValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NiceAxisMaximumTest,
-                         ::testing::Values(CNiceCase{1, 10}, CNiceCase{10, 10}, CNiceCase{11, 20},
-                                           CNiceCase{0, 10}, CNiceCase{-7, 10}, CNiceCase{19, 20},
-                                           CNiceCase{52, 100}, CNiceCase{112, 150}, CNiceCase{351, 400},
-                                           CNiceCase{9232, 10000}, CNiceCase{250504, 500000},
+                         ::testing::Values(CNiceCase{1, 10}, CNiceCase{10, 10}, CNiceCase{11, 20}, CNiceCase{0, 10},
+                                           CNiceCase{-7, 10}, CNiceCase{19, 20}, CNiceCase{52, 100},
+                                           CNiceCase{112, 150}, CNiceCase{351, 400}, CNiceCase{9232, 10000},
+                                           CNiceCase{250504, 500000},
                                            // no entry between 20000000 and 50000000
                                            CNiceCase{21933016, 50000000}, CNiceCase{1000000001, 2500000000},
                                            CNiceCase{5000000000000000, 5000000000000000},
@@ -42,22 +42,19 @@ TEST_P(NiceScaleMaximumTest, ExtendsTheTableBeyondItsEnd)
     EXPECT_EQ(NiceScaleMaximum(GetParam().nValue), GetParam().nExpected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, NiceScaleMaximumTest,
-                         ::testing::Values(CNiceCase{5000000000000001, 10000000000000000},
-                                           CNiceCase{10000000000000000, 10000000000000000},
-                                           CNiceCase{10000000000000001, 25000000000000000},
-                                           CNiceCase{30000000000000000, 50000000000000000},
-                                           CNiceCase{99999999999999999, 100000000000000000},
-                                           CNiceCase{300000000000000000, 500000000000000000},
-                                           CNiceCase{999999999999999999, 1000000000000000000},
-                                           CNiceCase{1000000000000000000, 1000000000000000000},
-                                           CNiceCase{1000000000000000001, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, NiceScaleMaximumTest,
+    ::testing::Values(CNiceCase{5000000000000001, 10000000000000000}, CNiceCase{10000000000000000, 10000000000000000},
+                      CNiceCase{10000000000000001, 25000000000000000}, CNiceCase{30000000000000000, 50000000000000000},
+                      CNiceCase{99999999999999999, 100000000000000000},
+                      CNiceCase{300000000000000000, 500000000000000000},
+                      CNiceCase{999999999999999999, 1000000000000000000},
+                      CNiceCase{1000000000000000000, 1000000000000000000}, CNiceCase{1000000000000000001, 0}));
 
 TEST(NiceScaleMaximum, KeepsTheTableRuleUpToItsEnd)
 {
     for (std::int64_t nValue : {std::int64_t{-1}, std::int64_t{1}, std::int64_t{11}, std::int64_t{9232},
-                                std::int64_t{21933016}, std::int64_t{4999999999999999},
-                                std::int64_t{5000000000000000}})
+                                std::int64_t{21933016}, std::int64_t{4999999999999999}, std::int64_t{5000000000000000}})
         EXPECT_EQ(NiceScaleMaximum(nValue), NiceAxisMaximum(nValue)) << nValue;
 }
 

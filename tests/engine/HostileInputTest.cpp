@@ -10,13 +10,12 @@
 #include <memory>
 #include <string>
 
+#include "ProgressLog.h"
 #include "engine/PathStatistics.h"
 #include "engine/RecordSearch.h"
 #include "engine/SingleSequence.h"
-#include "ProgressLog.h"
 
-namespace
-{
+namespace {
 constexpr int64_t MIN_INT = std::numeric_limits<int64_t>::min();
 constexpr int64_t MAX_INT = std::numeric_limits<int64_t>::max();
 
@@ -27,13 +26,12 @@ Wide ToWide(const CWideNumber& value)
 {
     const Wide base = static_cast<Wide>(WIDE_BASE);
     return static_cast<Wide>(value.m_High) * base * base + static_cast<Wide>(value.m_Mid) * base
-        + static_cast<Wide>(value.m_Low);
+           + static_cast<Wide>(value.m_Low);
 }
 
 // Length and maximum of the sequence of nStart in 128-bit arithmetic, which
 // holds every value of the sequences of 64-bit starts used here.
-struct SReference
-{
+struct SReference {
     int64_t nLength = 0;
     Wide max = 0;
 };
@@ -43,33 +41,29 @@ SReference WalkReference(int64_t nStart)
     SReference reference;
     Wide value = static_cast<Wide>(nStart);
     reference.max = value;
-    while (value != 1)
-    {
+    while (value != 1) {
         value = (value & 1) != 0 ? 3 * value + 1 : value / 2;
         reference.max = value > reference.max ? value : reference.max;
         ++reference.nLength;
     }
     return reference;
 }
-} // namespace
+}  // namespace
 
 TEST(HostileSingleSequence, StartsAreRefusedOrWalkedExactly)
 {
-    struct SCase
-    {
+    struct SCase {
         int64_t nStart;
         ESequenceResult eResult;
     };
-    for (const SCase& c : {SCase{MIN_INT, ESequenceResult::StartBelowOne}, SCase{-1, ESequenceResult::StartBelowOne},
-                           SCase{0, ESequenceResult::StartBelowOne}, SCase{1, ESequenceResult::Ok},
-                           SCase{999999999999999999, ESequenceResult::Ok},
-                           SCase{1000000000000000000, ESequenceResult::Ok}, SCase{MAX_INT - 1, ESequenceResult::Ok},
-                           SCase{MAX_INT, ESequenceResult::Ok}})
-    {
+    for (const SCase& c :
+         {SCase{MIN_INT, ESequenceResult::StartBelowOne}, SCase{-1, ESequenceResult::StartBelowOne},
+          SCase{0, ESequenceResult::StartBelowOne}, SCase{1, ESequenceResult::Ok},
+          SCase{999999999999999999, ESequenceResult::Ok}, SCase{1000000000000000000, ESequenceResult::Ok},
+          SCase{MAX_INT - 1, ESequenceResult::Ok}, SCase{MAX_INT, ESequenceResult::Ok}}) {
         auto pSequence = std::make_unique<CSingleSequence>();
         ASSERT_EQ(c.eResult, pSequence->Compute(c.nStart)) << c.nStart;
-        if (c.eResult != ESequenceResult::Ok)
-        {
+        if (c.eResult != ESequenceResult::Ok) {
             EXPECT_FALSE(pSequence->IsComputed()) << c.nStart;
             continue;
         }
@@ -84,12 +78,11 @@ TEST(HostileSingleSequence, StartsAreRefusedOrWalkedExactly)
 
 TEST(HostilePathStatistics, RangesAreRefusedOrComputedWithinTheTables)
 {
-    struct SCase
-    {
+    struct SCase {
         int64_t nFirst;
         int64_t nLast;
         ERangeResult eResult;
-        int64_t nEntries; // when taken
+        int64_t nEntries;  // when taken
     };
     const SCase cases[] = {
         {MIN_INT, MAX_INT, ERangeResult::FirstBelowOne, 0},
@@ -107,12 +100,10 @@ TEST(HostilePathStatistics, RangesAreRefusedOrComputedWithinTheTables)
         {1, MIN_INT, ERangeResult::Ok, 0},
     };
     auto pStatistics = std::make_unique<CPathStatistics>();
-    for (const SCase& c : cases)
-    {
+    for (const SCase& c : cases) {
         CProgressLog progress;
         ASSERT_EQ(c.eResult, pStatistics->Compute(c.nFirst, c.nLast, &progress)) << c.nFirst << ".." << c.nLast;
-        if (c.eResult != ERangeResult::Ok)
-        {
+        if (c.eResult != ERangeResult::Ok) {
             EXPECT_TRUE(progress.m_Ends.empty()) << "a refused range reports nothing";
             continue;
         }
@@ -120,8 +111,7 @@ TEST(HostilePathStatistics, RangesAreRefusedOrComputedWithinTheTables)
         EXPECT_EQ(c.nFirst, pStatistics->First());
         EXPECT_EQ(c.nLast, pStatistics->Last());
         EXPECT_EQ(static_cast<size_t>(c.nEntries), progress.m_Positions.size());
-        for (int64_t i = 0; i < c.nEntries; ++i)
-        {
+        for (int64_t i = 0; i < c.nEntries; ++i) {
             const SReference reference = WalkReference(c.nFirst + i);
             EXPECT_EQ(c.nFirst + i, pStatistics->StartAt(i));
             EXPECT_EQ(reference.nLength, pStatistics->LengthAt(i));
@@ -140,8 +130,7 @@ TEST(HostilePathStatistics, RangesAreRefusedOrComputedWithinTheTables)
 
 TEST(HostileRecordSearch, ProgressStepOfTheWidestAndInvertedRanges)
 {
-    struct SCase
-    {
+    struct SCase {
         int64_t nFirst;
         int64_t nLast;
         int64_t nStep;
@@ -154,19 +143,17 @@ TEST(HostileRecordSearch, ProgressStepOfTheWidestAndInvertedRanges)
 
 TEST(HostileRecordSearch, RangesEndAndTestExactlyTheirNumbers)
 {
-    struct SCase
-    {
+    struct SCase {
         int64_t nFirst;
         int64_t nLast;
-        int64_t nLastTested; // 0: none
+        int64_t nLastTested;  // 0: none
     };
     const SCase cases[] = {
-        {MIN_INT, 3, 2},           {0, 2, 1},           {MAX_INT - 3, MAX_INT, MAX_INT - 1},
-        {MAX_INT, MAX_INT, 0},     {10, 5, 0},          {MAX_INT, MIN_INT, 0},
-        {MIN_INT, MIN_INT, 0},     {-5, 1, 0},
+        {MIN_INT, 3, 2},       {0, 2, 1},  {MAX_INT - 3, MAX_INT, MAX_INT - 1},
+        {MAX_INT, MAX_INT, 0}, {10, 5, 0}, {MAX_INT, MIN_INT, 0},
+        {MIN_INT, MIN_INT, 0}, {-5, 1, 0},
     };
-    for (const SCase& c : cases)
-    {
+    for (const SCase& c : cases) {
         RecordSearchParams params;
         params.m_nFirst = c.nFirst;
         params.m_nLast = c.nLast;
@@ -180,8 +167,7 @@ TEST(HostileRecordSearch, RangesEndAndTestExactlyTheirNumbers)
 
 TEST(HostileWideNumber, TextsOfTheLargestValuesAreWholeAndInTheBuffer)
 {
-    struct SCase
-    {
+    struct SCase {
         CWideNumber value;
         std::string text;
     };
@@ -191,8 +177,7 @@ TEST(HostileWideNumber, TextsOfTheLargestValuesAreWholeAndInTheBuffer)
         {CWideNumber::FromInt64(1000000000000000000), "1000000000000000000"},
         {CWideNumber{WIDE_BASE - 1, WIDE_BASE - 1, MAX_INT}, "9223372036854775807" + nines + nines},
     };
-    for (const SCase& c : cases)
-    {
+    for (const SCase& c : cases) {
         char szText[NUMBER_TEXT_SIZE];
         c.value.ToText(szText);
         EXPECT_EQ(c.text, szText);
@@ -201,9 +186,8 @@ TEST(HostileWideNumber, TextsOfTheLargestValuesAreWholeAndInTheBuffer)
 
 TEST(HostileWideNumber, GroupingKeepsTheRightmostDigitsOfTooLongTexts)
 {
-    for (const std::size_t nDigits : {std::size_t{0}, std::size_t{18}, std::size_t{19}, std::size_t{85},
-                                      std::size_t{86}, std::size_t{200}})
-    {
+    for (const std::size_t nDigits :
+         {std::size_t{0}, std::size_t{18}, std::size_t{19}, std::size_t{85}, std::size_t{86}, std::size_t{200}}) {
         std::string digits;
         for (std::size_t k = 0; k < nDigits; ++k)
             digits += static_cast<char>('0' + k % 10);

@@ -10,8 +10,7 @@
 
 inline constexpr int64_t NINES_18 = 999'999'999'999'999'999;
 
-struct SKnownSequence
-{
+struct SKnownSequence {
     int64_t nStart;
     int64_t nLength;
     const char* pszMax;

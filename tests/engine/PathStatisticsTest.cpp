@@ -6,13 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/PathStatistics.h"
-#include "engine/ReferenceSequence.h"
 #include "KnownSequences.h"
 #include "ProgressLog.h"
+#include "engine/PathStatistics.h"
+#include "engine/ReferenceSequence.h"
 
-namespace
-{
+namespace {
 constexpr int64_t MIN_INT = std::numeric_limits<int64_t>::min();
 constexpr int64_t MAX_INT = std::numeric_limits<int64_t>::max();
 
@@ -33,8 +32,7 @@ std::vector<int64_t> LowMaxima(const CPathStatistics& stats)
 }
 
 // All that a reader can see, to prove an operation changed nothing.
-struct CSnapshot
-{
+struct CSnapshot {
     int64_t nFirst, nLast;
     bool bComputed;
     CWideNumber recordMax;
@@ -43,12 +41,17 @@ struct CSnapshot
     std::vector<CWideNumber> maxima;
 
     explicit CSnapshot(const CPathStatistics& s)
-        : nFirst(s.First()), nLast(s.Last()), bComputed(s.IsComputed()), recordMax(s.RecordMaximum()),
-          nRecordMaxAt(s.RecordMaximumAt()), nRecordLength(s.RecordLength()), nRecordLengthAt(s.RecordLengthAt()),
-          nPlotted(s.PlottedMaximum()), nMaxLength(s.MaximumLength())
+        : nFirst(s.First())
+        , nLast(s.Last())
+        , bComputed(s.IsComputed())
+        , recordMax(s.RecordMaximum())
+        , nRecordMaxAt(s.RecordMaximumAt())
+        , nRecordLength(s.RecordLength())
+        , nRecordLengthAt(s.RecordLengthAt())
+        , nPlotted(s.PlottedMaximum())
+        , nMaxLength(s.MaximumLength())
     {
-        for (int64_t i = 0; i < s.EntryCount(); ++i)
-        {
+        for (int64_t i = 0; i < s.EntryCount(); ++i) {
             starts.push_back(s.StartAt(i));
             lengths.push_back(s.LengthAt(i));
             maxima.push_back(s.MaximumAt(i));
@@ -71,23 +74,20 @@ std::vector<std::pair<TValue, int32_t>> Pairs(const std::vector<CFrequencyRow<TV
 // a row is emitted (and its first index reported) when its count is done.
 template <typename TValue, typename FValueAt>
 std::pair<std::vector<std::pair<TValue, int32_t>>, std::vector<int64_t>> QuadraticScan(const CPathStatistics& stats,
-                                                                                      FValueAt fnValueAt)
+                                                                                       FValueAt fnValueAt)
 {
     std::vector<int64_t> starts;
     for (int64_t i = 0; i < stats.EntryCount(); ++i)
         starts.push_back(stats.StartAt(i));
     std::vector<std::pair<TValue, int32_t>> rows;
     std::vector<int64_t> positions;
-    for (std::size_t i = 0; i < starts.size(); ++i)
-    {
+    for (std::size_t i = 0; i < starts.size(); ++i) {
         if (starts[i] == 0)
             continue;
         const TValue key = fnValueAt(i);
         int32_t nCount = 0;
-        for (std::size_t j = i; j < starts.size(); ++j)
-        {
-            if (starts[j] != 0 && fnValueAt(j) == key)
-            {
+        for (std::size_t j = i; j < starts.size(); ++j) {
+            if (starts[j] != 0 && fnValueAt(j) == key) {
                 starts[j] = 0;
                 ++nCount;
             }
@@ -98,8 +98,7 @@ std::pair<std::vector<std::pair<TValue, int32_t>>, std::vector<int64_t>> Quadrat
     return {rows, positions};
 }
 
-class PathStatisticsTest : public ::testing::Test
-{
+class PathStatisticsTest : public ::testing::Test {
 protected:
     std::unique_ptr<CPathStatistics> m_pStats = std::make_unique<CPathStatistics>();
     CProgressLog m_Progress;
@@ -153,17 +152,15 @@ TEST_F(PathStatisticsTest, RangeOneToTen)
 
 TEST_F(PathStatisticsTest, RecordsOfSmallRanges)
 {
-    const struct
-    {
+    const struct {
         int64_t nFirst, nLast;
         int64_t nRecordMax, nRecordMaxAt, nRecordLength, nRecordLengthAt;
     } cases[] = {
         {1, 1000, 250504, 703, 178, 871},
-        {1, 1, 1, 1, 0, 0}, // length 0 is no record over the initial 0
+        {1, 1, 1, 1, 0, 0},  // length 0 is no record over the initial 0
         {5, 6, 16, 5, 8, 6},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.nFirst) + ".." + std::to_string(c.nLast));
         ASSERT_EQ(m_pStats->Compute(c.nFirst, c.nLast, nullptr), ERangeResult::Ok);
         EXPECT_EQ(m_pStats->RecordMaximum(), CWideNumber::FromInt64(c.nRecordMax));
@@ -184,15 +181,12 @@ TEST_F(PathStatisticsTest, SingleNumberRangeHasOneEntry)
 
 TEST_F(PathStatisticsTest, FirstAboveLastGivesAnEmptyComputedRange)
 {
-    const struct
-    {
+    const struct {
         int64_t nFirst, nLast, nAnnouncedEnd;
     } cases[] = {
-        {10, 5, -5},
-        {1, MIN_INT, MIN_INT}, // the announced end saturates
+        {10, 5, -5}, {1, MIN_INT, MIN_INT},  // the announced end saturates
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.nLast);
         ASSERT_EQ(m_pStats->Compute(1, 10, nullptr), ERangeResult::Ok);
         CProgressLog progress;
@@ -224,8 +218,7 @@ TEST_F(PathStatisticsTest, RangeEndingAtTheLargestNumberDoesNotOverflow)
 {
     ASSERT_EQ(m_pStats->Compute(MAX_INT - 2, MAX_INT, nullptr), ERangeResult::Ok);
     ASSERT_EQ(m_pStats->EntryCount(), 3);
-    for (int64_t i = 0; i < 3; ++i)
-    {
+    for (int64_t i = 0; i < 3; ++i) {
         const CSequenceSummary expected = ReferenceSummarizeSequence(MAX_INT - 2 + i);
         EXPECT_EQ(m_pStats->StartAt(i), MAX_INT - 2 + i);
         EXPECT_EQ(m_pStats->LengthAt(i), expected.m_nLength);
@@ -237,8 +230,7 @@ TEST_F(PathStatisticsTest, RefusedRangesChangeNothing)
 {
     ASSERT_EQ(m_pStats->Compute(1, 10, nullptr), ERangeResult::Ok);
     const CSnapshot before(*m_pStats);
-    const struct
-    {
+    const struct {
         int64_t nFirst, nLast;
         ERangeResult result;
     } cases[] = {
@@ -249,8 +241,7 @@ TEST_F(PathStatisticsTest, RefusedRangesChangeNothing)
         {1, MAX_INT, ERangeResult::RangeTooWide},
         {MAX_INT - PATHS_MAX_RANGE - 1, MAX_INT, ERangeResult::RangeTooWide},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.nFirst) + ".." + std::to_string(c.nLast));
         CProgressLog progress;
         EXPECT_EQ(m_pStats->Compute(c.nFirst, c.nLast, &progress), c.result);
@@ -264,19 +255,17 @@ TEST_F(PathStatisticsTest, RefusedRangesChangeNothing)
 // order, their counts and every progress report.
 TEST_F(PathStatisticsTest, FrequencyTablesMatchTheQuadraticScan)
 {
-    const struct
-    {
+    const struct {
         int64_t nFirst, nLast;
     } ranges[] = {{1000, 4000}, {NINES_18 - 1500, NINES_18}};
-    for (const auto& range : ranges)
-    {
+    for (const auto& range : ranges) {
         SCOPED_TRACE(range.nFirst);
         ASSERT_EQ(m_pStats->Compute(range.nFirst, range.nLast, nullptr), ERangeResult::Ok);
         const CPathStatistics& stats = *m_pStats;
         const CSnapshot before(stats);
 
-        const auto [lengthRows, lengthPositions] =
-            QuadraticScan<int64_t>(stats, [&stats](std::size_t i) { return stats.LengthAt(static_cast<int64_t>(i)); });
+        const auto [lengthRows, lengthPositions] = QuadraticScan<int64_t>(
+            stats, [&stats](std::size_t i) { return stats.LengthAt(static_cast<int64_t>(i)); });
         CProgressLog lengthProgress;
         EXPECT_EQ(Pairs(stats.LengthFrequencies(&lengthProgress)), lengthRows);
         EXPECT_EQ(lengthProgress.m_Ends, (std::vector<int64_t>{range.nLast - range.nFirst}));
@@ -329,4 +318,4 @@ TEST(PathStatisticsFullRange, FillsAllEntries)
         nCounted += row.m_nCount;
     EXPECT_EQ(nCounted, PATHS_CAPACITY);
 }
-}
+}  // namespace

@@ -6,8 +6,7 @@
 
 #include "engine/ProgressReceiver.h"
 
-class CProgressLog : public IProgressReceiver
-{
+class CProgressLog : public IProgressReceiver {
 public:
     void SetProgressEnd(int64_t nEnd) override { m_Ends.push_back(nEnd); }
     void SetProgressPos(int64_t nPos) override { m_Positions.push_back(nPos); }

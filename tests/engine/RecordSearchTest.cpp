@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
@@ -13,22 +13,19 @@
 
 #include "engine/RecordSearch.h"
 
-namespace
-{
+namespace {
 constexpr int64_t MIN_INT = std::numeric_limits<int64_t>::min();
 constexpr int64_t MAX_INT = std::numeric_limits<int64_t>::max();
 
-struct CDelivery
-{
-    bool bSent; // synchronously, else posted
+struct CDelivery {
+    bool bSent;  // synchronously, else posted
     int nMessage;
     RecordReport report;
 };
 
 // Stands for the view window: logs every call in order, compactly:
 // "M number maximum", "L number length", "P number" and the end actions.
-class CWindowLog : public IRecordSearchReceiver
-{
+class CWindowLog : public IRecordSearchReceiver {
 public:
     void SendRecord(int nMessage, const RecordReport& report) override
     {
@@ -36,10 +33,7 @@ public:
         if (m_fnOnSend)
             m_fnOnSend(report);
     }
-    void PostRecord(int nMessage, std::unique_ptr<RecordReport> pReport) override
-    {
-        Record(false, nMessage, *pReport);
-    }
+    void PostRecord(int nMessage, std::unique_ptr<RecordReport> pReport) override { Record(false, nMessage, *pReport); }
     void PostProgress(int64_t nNumber) override { m_Log.push_back("P " + std::to_string(nNumber)); }
     void FinishSearch() override
     {
@@ -79,10 +73,8 @@ private:
 bool WaitFor(CAutoResetEvent& event, std::chrono::milliseconds limit = std::chrono::seconds(10))
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!event.TryWait())
-    {
-        if (std::chrono::steady_clock::now() > deadline)
-        {
+    while (!event.TryWait()) {
+        if (std::chrono::steady_clock::now() > deadline) {
             std::fprintf(stderr, "the worker did not signal done in time\n");
             std::abort();
         }
@@ -94,8 +86,7 @@ bool WaitFor(CAutoResetEvent& event, std::chrono::milliseconds limit = std::chro
 const std::vector<std::string> END_ACTIONS = {"FinishSearch"};
 
 // A search on the test's own thread with a still clock and no real pause.
-class RecordSearchTest : public ::testing::Test
-{
+class RecordSearchTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -120,15 +111,13 @@ protected:
 TEST_F(RecordSearchTest, OneToTenReportsRecordsProgressAndEndActionsInOrder)
 {
     EXPECT_EQ(Run(1, 10), 1);
-    const std::vector<std::string> expected = {
-        "M 1 1", "P 1",  "M 2 2",  "L 2 1", "P 2",  "M 3 16",      "L 3 7",       "P 3",
-        "P 4",   "P 5",  "L 6 8",  "P 6",   "M 7 52", "L 7 16",    "P 7",         "P 8",
-        "L 9 19", "P 9", "FinishSearch"};
+    const std::vector<std::string> expected
+        = {"M 1 1", "P 1", "M 2 2",  "L 2 1",  "P 2", "M 3 16", "L 3 7",  "P 3", "P 4",         "P 5",
+           "L 6 8", "P 6", "M 7 52", "L 7 16", "P 7", "P 8",    "L 9 19", "P 9", "FinishSearch"};
     EXPECT_EQ(m_Window.m_Log, expected);
     EXPECT_EQ(m_Pauses, (std::vector<uint32_t>{SEARCH_END_PAUSE_MS}));
     EXPECT_EQ(m_Params.m_nCurrent.load(), 9);
-    for (const CDelivery& delivery : m_Window.m_Records)
-    {
+    for (const CDelivery& delivery : m_Window.m_Records) {
         EXPECT_TRUE(delivery.bSent);
         // Each kind of report leaves the other kind's field empty.
         if (delivery.nMessage == WM_SEARCH_MAX_RECORD)
@@ -153,8 +142,7 @@ TEST_F(RecordSearchTest, OnlyFirstIsTestedWhenLastIsOneAbove)
 
 TEST_F(RecordSearchTest, EmptyRangeStillPausesAndEnds)
 {
-    for (const auto& [nFirst, nLast] : {std::pair<int64_t, int64_t>{7, 7}, {10, 1}, {MAX_INT, MIN_INT}})
-    {
+    for (const auto& [nFirst, nLast] : {std::pair<int64_t, int64_t>{7, 7}, {10, 1}, {MAX_INT, MIN_INT}}) {
         m_Window.m_Log.clear();
         m_Pauses.clear();
         EXPECT_EQ(Run(nFirst, nLast), 1);
@@ -172,12 +160,11 @@ TEST_F(RecordSearchTest, StartNumbersBelowOneAreSkipped)
 
 TEST(RecordSearchProgressStep, IsAHundredthOfTheRangeAtMostAThousand)
 {
-    const struct
-    {
+    const struct {
         int64_t nFirst, nLast, nStep;
     } cases[] = {
-        {1, 51, 0},      {1, 5001, 50},   {1, 1000000, 1000}, {1, 100001, 1000},
-        {1, 100000, 999}, {7, 7, 0},      {10, 1, 0},         {MIN_INT, MAX_INT, 1000},
+        {1, 51, 0},       {1, 5001, 50}, {1, 1000000, 1000}, {1, 100001, 1000},
+        {1, 100000, 999}, {7, 7, 0},     {10, 1, 0},         {MIN_INT, MAX_INT, 1000},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RecordSearchProgressStep(c.nFirst, c.nLast), c.nStep) << c.nFirst << ".." << c.nLast;
@@ -186,12 +173,10 @@ TEST(RecordSearchProgressStep, IsAHundredthOfTheRangeAtMostAThousand)
 TEST_F(RecordSearchTest, ProgressIsPostedEveryStepNumbers)
 {
     // A first below 1 starts at 1; the step follows the numbers tested.
-    const struct
-    {
+    const struct {
         int64_t nFirst, nLast, nEvery, nReports;
     } cases[] = {{1, 51, 1, 50}, {1, 5001, 50, 100}, {1, 1000000, 1000, 999}, {-1000000000, 51, 1, 50}};
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.nFirst) + ".." + std::to_string(c.nLast));
         m_Window.m_Log.clear();
         Run(c.nFirst, c.nLast);
@@ -207,13 +192,11 @@ TEST_F(RecordSearchTest, ProgressIsPostedEveryStepNumbers)
 TEST_F(RecordSearchTest, RecordsAreSentDuringTheFirst1500Milliseconds)
 {
     const uint32_t START_TICK = 0xFFFFFF00u;
-    const struct
-    {
+    const struct {
         uint32_t nDelay;
         bool bSent;
     } cases[] = {{0, true}, {1499, true}, {1500, false}, {0xFFFFFFFFu, false}};
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.nDelay);
         m_Window.m_Records.clear();
         bool bStarted = false;
@@ -255,8 +238,7 @@ TEST_F(RecordSearchTest, WithoutAWindowEveryNumberIsStillTested)
 }
 
 // The worker on a thread of its own, driven through the three events.
-class RecordSearchThreadTest : public RecordSearchTest
-{
+class RecordSearchThreadTest : public RecordSearchTest {
 protected:
     void Launch(int64_t nFirst, int64_t nLast)
     {
@@ -281,9 +263,7 @@ TEST_F(RecordSearchThreadTest, FinishedRangeEndsWithOneFinishCallThenDone)
 {
     // Done comes only after the finish call has returned.
     bool bDoneDuringFinish = true;
-    m_Window.m_fnOnFinish = [this, &bDoneDuringFinish] {
-        bDoneDuringFinish = m_Params.m_DoneEvent.TryWait();
-    };
+    m_Window.m_fnOnFinish = [this, &bDoneDuringFinish] { bDoneDuringFinish = m_Params.m_DoneEvent.TryWait(); };
     Launch(1, 100);
     m_Params.m_StartEvent.Set();
     ASSERT_TRUE(WaitFor(m_Params.m_DoneEvent));
@@ -334,7 +314,7 @@ TEST_F(RecordSearchThreadTest, AStopDuringTheEndPauseDoesNotReachTheNextSearch)
 
 TEST_F(RecordSearchThreadTest, StopEndsARunningSearch)
 {
-    m_Params.m_fnTicks = nullptr; // the real tick counter
+    m_Params.m_fnTicks = nullptr;  // the real tick counter
     Launch(1, MAX_INT);
     m_Params.m_StartEvent.Set();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -372,4 +352,4 @@ TEST(AutoResetEvent, WaitReturnsWhenAnotherThreadSets)
     setter.join();
     EXPECT_FALSE(event.TryWait());
 }
-}
+}  // namespace

@@ -5,12 +5,11 @@
 #include <random>
 #include <string>
 
+#include "KnownSequences.h"
 #include "engine/ReferenceSequence.h"
 #include "engine/SequenceStepper.h"
-#include "KnownSequences.h"
 
-namespace
-{
+namespace {
 
 void ExpectSameAsReference(int64_t nStart)
 {
@@ -24,8 +23,7 @@ void ExpectSameAsReference(int64_t nStart)
 
 TEST(SequenceStepper, KnownSequences)
 {
-    for (const SKnownSequence& c : KNOWN_SEQUENCES)
-    {
+    for (const SKnownSequence& c : KNOWN_SEQUENCES) {
         const CSequenceSummary summary = SummarizeSequence(c.nStart);
         EXPECT_EQ(summary.m_nLength, c.nLength) << c.nStart;
         EXPECT_EQ(Text(summary.m_Max), c.pszMax) << c.nStart;
@@ -56,20 +54,18 @@ TEST(SequenceStepper, SummariesMatchThePlainLoop)
 TEST(SequenceStepper, StepsMatchThePlainOperationsOnWideValues)
 {
     const CWideNumber starts[] = {
-        {0, 0, 1},                              // 10^36: halving fills a zero mid limb
-        {0, 0, 2},                              // mid limb stays 0 while high is set
-        {1, 0, 1},                              // odd, low limb 1 above 10^36
-        {NINES_18, 333'333'333'333'333'333, 0}, // tripling ripples into the high limb
-        {1, 1, 0},                              // low limb 1 is not the end
+        {0, 0, 1},                               // 10^36: halving fills a zero mid limb
+        {0, 0, 2},                               // mid limb stays 0 while high is set
+        {1, 0, 1},                               // odd, low limb 1 above 10^36
+        {NINES_18, 333'333'333'333'333'333, 0},  // tripling ripples into the high limb
+        {1, 1, 0},                               // low limb 1 is not the end
         {7, NINES_18, 123'456'789},
     };
-    for (const CWideNumber& start : starts)
-    {
+    for (const CWideNumber& start : starts) {
         SCOPED_TRACE(Text(start));
         CSequenceStepper stepper(start);
         CWideNumber plain = start;
-        for (int nStep = 1; nStep <= 2000 && !plain.IsOne(); ++nStep)
-        {
+        for (int nStep = 1; nStep <= 2000 && !plain.IsOne(); ++nStep) {
             ASSERT_FALSE(stepper.IsOne());
             const bool bOdd = plain.IsOdd();
             if (bOdd)
@@ -95,4 +91,4 @@ TEST(SequenceStepper, WalkStopsAtTheStepLimit)
     EXPECT_TRUE(whole.m_bComplete);
     EXPECT_EQ(whole.m_nLength, 111);
 }
-}
+}  // namespace

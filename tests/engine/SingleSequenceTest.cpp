@@ -6,15 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/SingleSequence.h"
 #include "KnownSequences.h"
+#include "engine/SingleSequence.h"
 
-namespace
-{
+namespace {
 
 // Everything a reader of the record can see, to prove a refusal changed nothing.
-struct CSnapshot
-{
+struct CSnapshot {
     int64_t nStart;
     int32_t nCount;
     int32_t nMaxStep;
@@ -22,16 +20,19 @@ struct CSnapshot
     std::vector<int64_t> steps, lows, mids, highs;
 
     explicit CSnapshot(const CSingleSequence& s)
-        : nStart(s.Start()), nCount(s.Count()), nMaxStep(s.MaxStep()), max(s.Max()),
-          steps(s.StepIndices().begin(), s.StepIndices().end()), lows(s.LowLimbs().begin(), s.LowLimbs().end()),
-          mids(s.MidLimbs().begin(), s.MidLimbs().end()), highs(s.HighLimbs().begin(), s.HighLimbs().end())
-    {
-    }
+        : nStart(s.Start())
+        , nCount(s.Count())
+        , nMaxStep(s.MaxStep())
+        , max(s.Max())
+        , steps(s.StepIndices().begin(), s.StepIndices().end())
+        , lows(s.LowLimbs().begin(), s.LowLimbs().end())
+        , mids(s.MidLimbs().begin(), s.MidLimbs().end())
+        , highs(s.HighLimbs().begin(), s.HighLimbs().end())
+    {}
     bool operator==(const CSnapshot&) const = default;
 };
 
-class SingleSequenceTest : public ::testing::Test
-{
+class SingleSequenceTest : public ::testing::Test {
 protected:
     // 128 KB of tables: kept off the stack.
     std::unique_ptr<CSingleSequence> m_pSequence = std::make_unique<CSingleSequence>();
@@ -49,8 +50,7 @@ TEST_F(SingleSequenceTest, StartsEmpty)
 
 TEST_F(SingleSequenceTest, RecordsEveryValueLengthAndMaximum)
 {
-    for (const SKnownSequence& c : KNOWN_SEQUENCES)
-    {
+    for (const SKnownSequence& c : KNOWN_SEQUENCES) {
         SCOPED_TRACE(c.nStart);
         ASSERT_EQ(m_pSequence->Compute(c.nStart), ESequenceResult::Ok);
         const CSingleSequence& s = *m_pSequence;
@@ -64,15 +64,13 @@ TEST_F(SingleSequenceTest, RecordsEveryValueLengthAndMaximum)
         EXPECT_TRUE(s.ValueAt(s.Count() - 1).IsOne());
         EXPECT_EQ(s.ValueAt(s.MaxStep()), s.Max());
         ASSERT_EQ(s.StepIndices().size(), static_cast<std::size_t>(c.nLength + 1));
-        for (int32_t i = 0; i + 1 < s.Count(); ++i)
-        {
+        for (int32_t i = 0; i + 1 < s.Count(); ++i) {
             ASSERT_EQ(s.StepIndices()[i], i);
             CWideNumber next = s.ValueAt(i);
             next.IsOdd() ? next.TripleAddOne() : next.Halve();
             ASSERT_EQ(s.ValueAt(i + 1), next) << "step " << i + 1;
         }
-        for (int32_t i = 0; i < s.Count(); ++i)
-        {
+        for (int32_t i = 0; i < s.Count(); ++i) {
             const int nCompare = CWideNumber::Compare(s.ValueAt(i), s.Max());
             ASSERT_TRUE(i < s.MaxStep() ? nCompare < 0 : nCompare <= 0) << "step " << i;
         }
@@ -114,10 +112,9 @@ TEST_F(SingleSequenceTest, StartBelowOneIsRefusedAndChangesNothing)
 
     ASSERT_EQ(m_pSequence->Compute(27), ESequenceResult::Ok);
     const CSnapshot computed(*m_pSequence);
-    for (const int64_t nStart : {int64_t{0}, int64_t{-1}, int64_t{-5}, std::numeric_limits<int64_t>::min()})
-    {
+    for (const int64_t nStart : {int64_t{0}, int64_t{-1}, int64_t{-5}, std::numeric_limits<int64_t>::min()}) {
         EXPECT_EQ(m_pSequence->Compute(nStart), ESequenceResult::StartBelowOne) << nStart;
         EXPECT_EQ(CSnapshot(*m_pSequence), computed) << nStart;
     }
 }
-}
+}  // namespace

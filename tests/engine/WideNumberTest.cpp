@@ -6,11 +6,10 @@
 #include <random>
 #include <string>
 
-#include "engine/WideNumber.h"
 #include "KnownSequences.h"
+#include "engine/WideNumber.h"
 
-namespace
-{
+namespace {
 
 std::string Grouped(const std::string& digits)
 {
@@ -19,8 +18,7 @@ std::string Grouped(const std::string& digits)
     return szText;
 }
 
-struct CStepCase
-{
+struct CStepCase {
     const char* pszName;
     CWideNumber before;
     CWideNumber after;
@@ -34,8 +32,7 @@ TEST(WideNumber, TripleAddOneCarries)
         {"carry ripples to high", {NINES_18, 333'333'333'333'333'333, 0}, {NINES_18 - 1, 1, 1}},
         {"high tripled", {1, 0, 7}, {4, 0, 21}},
     };
-    for (const CStepCase& c : cases)
-    {
+    for (const CStepCase& c : cases) {
         SCOPED_TRACE(c.pszName);
         CWideNumber value = c.before;
         value.TripleAddOne();
@@ -51,8 +48,7 @@ TEST(WideNumber, HalveBorrowsHalfBaseFromOddUpperLimbs)
         {"10^36 with zero mid", {0, 0, 1}, {0, WIDE_HALF_BASE, 0}},
         {"all odd uppers", {2, 3, 5}, {WIDE_HALF_BASE + 1, WIDE_HALF_BASE + 1, 2}},
     };
-    for (const CStepCase& c : cases)
-    {
+    for (const CStepCase& c : cases) {
         SCOPED_TRACE(c.pszName);
         CWideNumber value = c.before;
         value.Halve();
@@ -98,8 +94,7 @@ TEST(WideNumber, ToTextPadsLowerLimbsTo18Digits)
 
 TEST(GroupDigits, PutsADotAfterEverySixDigitsFromTheRight)
 {
-    const struct
-    {
+    const struct {
         const char* pszInput;
         const char* pszOutput;
     } cases[] = {
@@ -121,7 +116,7 @@ TEST(GroupDigits, WorksInPlaceAndNeverOverrunsTheBuffer)
     GroupDigits(szText, szText);
     EXPECT_STREQ(szText, "1.234567");
 
-    const std::string longest(55, '9'); // the longest ToText
+    const std::string longest(55, '9');  // the longest ToText
     EXPECT_EQ(Grouped(longest).size(), 55u + 54u / 6u);
 
     const std::string tooLong(150, '1');
@@ -143,15 +138,14 @@ CWideNumber FromU128(u128 v)
 
 u128 ToU128(const CWideNumber& value)
 {
-    return (static_cast<u128>(value.m_High) * BASE + static_cast<u128>(value.m_Mid)) * BASE +
-           static_cast<u128>(value.m_Low);
+    return (static_cast<u128>(value.m_High) * BASE + static_cast<u128>(value.m_Mid)) * BASE
+           + static_cast<u128>(value.m_Low);
 }
 
 std::string U128Text(u128 v)
 {
     std::string text;
-    do
-    {
+    do {
         text.insert(text.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
         v /= 10;
     } while (v != 0);
@@ -172,8 +166,7 @@ TEST(WideNumber, MatchesOneHundredTwentyEightBitArithmetic)
     const uint64_t nSeed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(nSeed));
     std::mt19937_64 random(nSeed);
-    for (int i = 0; i < 20000; ++i)
-    {
+    for (int i = 0; i < 20000; ++i) {
         const u128 a = RandomBelow2To120(random);
         const u128 b = (i % 4 == 0) ? a + (random() % 3) : RandomBelow2To120(random);
         ASSERT_EQ(Text(FromU128(a)), U128Text(a));
@@ -192,4 +185,4 @@ TEST(WideNumber, MatchesOneHundredTwentyEightBitArithmetic)
         ASSERT_EQ((nCompare > 0) - (nCompare < 0), nExpected) << U128Text(a) << " vs " << U128Text(b);
     }
 }
-}
+}  // namespace

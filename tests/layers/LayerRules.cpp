@@ -94,7 +94,7 @@ bool IsAllowed(const SLayerRule& rule, const std::string& strFolder, const std::
     return rule.allowedFolders.contains(slash == std::string::npos ? strFolder : path.substr(0, slash));
 }
 
-} // namespace
+}  // namespace
 
 CLayerTable ReadLayerTable(const std::string& strMarkdown)
 {

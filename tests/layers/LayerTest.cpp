@@ -138,4 +138,4 @@ TEST(SourceTreeTest, EveryFolderIncludesOnlyTheFoldersBelowIt)
     EXPECT_GT(nFiles, 0) << "no source file was read";
 }
 
-} // namespace
+}  // namespace

@@ -57,12 +57,10 @@ TEST(TabCtrl, changingSeesTheOldItemAndChangeTheNew)
     tab.InsertItem(0, "One", &first);
     tab.InsertItem(1, "Two", &second);
     std::vector<std::pair<std::string, QWidget*>> events;
-    QObject::connect(&tab, &CTabCtrl::SelChanging, [&]() {
-        events.emplace_back("changing", tab.GetItemParam(tab.GetCurSel()));
-    });
-    QObject::connect(&tab, &CTabCtrl::SelChange, [&]() {
-        events.emplace_back("change", tab.GetItemParam(tab.GetCurSel()));
-    });
+    QObject::connect(&tab, &CTabCtrl::SelChanging,
+                     [&]() { events.emplace_back("changing", tab.GetItemParam(tab.GetCurSel())); });
+    QObject::connect(&tab, &CTabCtrl::SelChange,
+                     [&]() { events.emplace_back("change", tab.GetItemParam(tab.GetCurSel())); });
     tab.TabBar()->setCurrentIndex(1);
     const std::vector<std::pair<std::string, QWidget*>> expected{{"changing", &first}, {"change", &second}};
     EXPECT_EQ(expected, events);
@@ -85,9 +83,14 @@ TEST(TabCtrl, insertingAndSelectingInCodeNotifiesNobody)
 
 TEST(NumberText, readsLikeTheCLibrary)
 {
-    const std::vector<std::pair<QString, int64_t>> cases{
-        {"", 0}, {"0", 0}, {"007", 7}, {"  42abc", 42}, {"-5", -5}, {"+9", 9},
-        {"999999999999999999", 999999999999999999}, {"x1", 0}};
+    const std::vector<std::pair<QString, int64_t>> cases{{"", 0},
+                                                         {"0", 0},
+                                                         {"007", 7},
+                                                         {"  42abc", 42},
+                                                         {"-5", -5},
+                                                         {"+9", 9},
+                                                         {"999999999999999999", 999999999999999999},
+                                                         {"x1", 0}};
     for (const auto& [text, value] : cases)
         EXPECT_EQ(value, ParseDecimal64(text)) << text.toStdString();
 }

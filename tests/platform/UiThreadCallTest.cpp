@@ -84,7 +84,7 @@ TEST(UiThreadCall, WorkerReachesTheRegisteredFrameOnTheUserInterfaceThread)
     EXPECT_EQ(frame.m_pCalledOn, QApplication::instance()->thread());
     EXPECT_TRUE(frame.m_bRecount);
 
-    RunOnWorker([]() { UpdateMainFrameCloseItem(false); });     // no frame: nothing to call
+    RunOnWorker([]() { UpdateMainFrameCloseItem(false); });  // no frame: nothing to call
 }
 
 // Once the event loop has ended nothing serves a worker's call any more: the
@@ -98,9 +98,8 @@ TEST(UiThreadCallDeathTest, WorkerGivesUpOnceTheEventLoopHasEnded)
             QTimer::singleShot(0, QApplication::instance(), &QCoreApplication::quit);
             QApplication::exec();
             bool bRan = false;
-            std::future<void> finished = std::async(std::launch::async, [&bRan]() {
-                RunOnUiThread([&bRan]() { bRan = true; });
-            });
+            std::future<void> finished
+                = std::async(std::launch::async, [&bRan]() { RunOnUiThread([&bRan]() { bRan = true; }); });
             if (finished.wait_for(5s) != std::future_status::ready)
                 std::_Exit(2);
             finished.get();  // joins the worker, which has ended, before the process does
@@ -109,4 +108,4 @@ TEST(UiThreadCallDeathTest, WorkerGivesUpOnceTheEventLoopHasEnded)
         ::testing::ExitedWithCode(0), "");
 }
 
-} // namespace
+}  // namespace

@@ -95,8 +95,8 @@ TEST_F(CShellTest, EveryCommandIsHandledByExactlyOneTarget)
             if (pTarget != nullptr && pTarget->OnCmdMsg(nCommand, &ui))
                 answering.push_back(eOwner);
         }
-        const std::vector<EOwner> expected =
-            owner->second == EOwner::None ? std::vector<EOwner>{} : std::vector<EOwner>{owner->second};
+        const std::vector<EOwner> expected
+            = owner->second == EOwner::None ? std::vector<EOwner>{} : std::vector<EOwner>{owner->second};
         EXPECT_EQ(answering, expected) << "command " << nCommand << " belongs to " << OwnerName(owner->second);
     }
 }
@@ -115,7 +115,7 @@ void PrintTo(const SItemState& s, std::ostream* os)
 
 struct SMenuStateCase {
     const char* pszName;
-    int nOpenType;                  // the child to open; 0: close every child
+    int nOpenType;  // the child to open; 0: close every child
     bool bStartMaximized;
     std::map<int, SItemState> items;
 };
@@ -157,46 +157,44 @@ const SItemState ENABLED{true};
 const SItemState GRAYED{false};
 const SItemState CHECKED{true, true};
 
-INSTANTIATE_TEST_SUITE_P(
-    Menus, CMenuStateTest,
-    ::testing::Values(
-        SMenuStateCase{"NoChild",
-                       0,
-                       false,
-                       {{ID_VIEW_SINGLE, ENABLED},
-                        {ID_VIEW_MULTIPLE, ENABLED},
-                        {ID_VIEW_MAXIMA, ENABLED},
-                        {ID_SHOW_MAXIMIZED, ENABLED},
-                        {ID_APP_EXIT, ENABLED},
-                        {ID_APP_ABOUT, GRAYED}}},
-        SMenuStateCase{"MaximaChild",
-                       IDR_MAXIMA_TYPE,
-                       false,
-                       {{ID_VIEW_SINGLE, ENABLED},
-                        {ID_VIEW_MULTIPLE, ENABLED},
-                        {ID_VIEW_MAXIMA, ENABLED},
-                        {ID_APP_EXIT, ENABLED},
-                        {ID_SHOW_CURRENT_NUMBER, GRAYED},
-                        {ID_WINDOW_NEW, ENABLED},
-                        {ID_WINDOW_CASCADE, ENABLED},
-                        {ID_WINDOW_TILE_HORZ, ENABLED},
-                        {ID_WINDOW_ARRANGE, ENABLED},
-                        {ID_SHOW_MAXIMIZED, ENABLED},
-                        {ID_APP_ABOUT, GRAYED}}},
-        SMenuStateCase{"PathChildStartMaximized",
-                       IDR_PATH_TYPE,
-                       true,
-                       {{ID_VIEW_SINGLE, ENABLED},
-                        {ID_VIEW_MULTIPLE, ENABLED},
-                        {ID_VIEW_MAXIMA, ENABLED},
-                        {ID_APP_EXIT, ENABLED},
-                        {ID_WINDOW_NEW, ENABLED},
-                        {ID_WINDOW_CASCADE, ENABLED},
-                        {ID_WINDOW_TILE_HORZ, ENABLED},
-                        {ID_WINDOW_ARRANGE, ENABLED},
-                        {ID_SHOW_MAXIMIZED, CHECKED},
-                        {ID_APP_ABOUT, GRAYED}}}),
-    [](const auto& info) { return std::string(info.param.pszName); });
+INSTANTIATE_TEST_SUITE_P(Menus, CMenuStateTest,
+                         ::testing::Values(SMenuStateCase{"NoChild",
+                                                          0,
+                                                          false,
+                                                          {{ID_VIEW_SINGLE, ENABLED},
+                                                           {ID_VIEW_MULTIPLE, ENABLED},
+                                                           {ID_VIEW_MAXIMA, ENABLED},
+                                                           {ID_SHOW_MAXIMIZED, ENABLED},
+                                                           {ID_APP_EXIT, ENABLED},
+                                                           {ID_APP_ABOUT, GRAYED}}},
+                                           SMenuStateCase{"MaximaChild",
+                                                          IDR_MAXIMA_TYPE,
+                                                          false,
+                                                          {{ID_VIEW_SINGLE, ENABLED},
+                                                           {ID_VIEW_MULTIPLE, ENABLED},
+                                                           {ID_VIEW_MAXIMA, ENABLED},
+                                                           {ID_APP_EXIT, ENABLED},
+                                                           {ID_SHOW_CURRENT_NUMBER, GRAYED},
+                                                           {ID_WINDOW_NEW, ENABLED},
+                                                           {ID_WINDOW_CASCADE, ENABLED},
+                                                           {ID_WINDOW_TILE_HORZ, ENABLED},
+                                                           {ID_WINDOW_ARRANGE, ENABLED},
+                                                           {ID_SHOW_MAXIMIZED, ENABLED},
+                                                           {ID_APP_ABOUT, GRAYED}}},
+                                           SMenuStateCase{"PathChildStartMaximized",
+                                                          IDR_PATH_TYPE,
+                                                          true,
+                                                          {{ID_VIEW_SINGLE, ENABLED},
+                                                           {ID_VIEW_MULTIPLE, ENABLED},
+                                                           {ID_VIEW_MAXIMA, ENABLED},
+                                                           {ID_APP_EXIT, ENABLED},
+                                                           {ID_WINDOW_NEW, ENABLED},
+                                                           {ID_WINDOW_CASCADE, ENABLED},
+                                                           {ID_WINDOW_TILE_HORZ, ENABLED},
+                                                           {ID_WINDOW_ARRANGE, ENABLED},
+                                                           {ID_SHOW_MAXIMIZED, CHECKED},
+                                                           {ID_APP_ABOUT, GRAYED}}}),
+                         [](const auto& info) { return std::string(info.param.pszName); });
 
 // The menu item, not just the command: the action reaches the owner, flips the
 // option, the active child's state and the item's check mark together.
@@ -249,4 +247,4 @@ TEST_P(CShutdownTest, DestroyingTheFrameWithChildrenOfEveryTypeLeavesTheMenuBar)
 INSTANTIATE_TEST_SUITE_P(Children, CShutdownTest, ::testing::Values(false, true),
                          [](const auto& info) { return std::string(info.param ? "Maximized" : "Normal"); });
 
-} // namespace
+}  // namespace

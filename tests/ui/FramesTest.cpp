@@ -12,8 +12,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTemporaryDir>
@@ -57,11 +57,11 @@ TEST_P(CMenuTest, MenuBarFollowsTheActiveChildsType)
 }
 
 const QStringList CHILD_POPUPS{"&File", "&Window", "&Help"};
-INSTANTIATE_TEST_SUITE_P(Types, CMenuTest,
-                         ::testing::Values(SMenuCase{ID_VIEW_SINGLE, IDR_SINGLE_TYPE, CHILD_POPUPS},
-                                           SMenuCase{ID_VIEW_MULTIPLE, IDR_PATH_TYPE, CHILD_POPUPS},
-                                           SMenuCase{ID_VIEW_MAXIMA, IDR_MAXIMA_TYPE,
-                                                     {"&File", "&View", "&Window", "&Help"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Types, CMenuTest,
+    ::testing::Values(SMenuCase{ID_VIEW_SINGLE, IDR_SINGLE_TYPE, CHILD_POPUPS},
+                      SMenuCase{ID_VIEW_MULTIPLE, IDR_PATH_TYPE, CHILD_POPUPS},
+                      SMenuCase{ID_VIEW_MAXIMA, IDR_MAXIMA_TYPE, {"&File", "&View", "&Window", "&Help"}}));
 
 TEST_F(CShellTest, MaximaMenuHasShowCurrentNumberAndMainMenuReturnsWithoutChildren)
 {
@@ -93,8 +93,8 @@ TEST_F(CShellTest, StatusTipsAreTheCommandPrompts)
 TEST_F(CShellTest, EachFileCommandOpensAnotherWindowEveryTime)
 {
     Start();
-    const std::pair<int, int> commands[] = {
-        {ID_VIEW_SINGLE, IDR_SINGLE_TYPE}, {ID_VIEW_MULTIPLE, IDR_PATH_TYPE}, {ID_VIEW_MAXIMA, IDR_MAXIMA_TYPE}};
+    const std::pair<int, int> commands[]
+        = {{ID_VIEW_SINGLE, IDR_SINGLE_TYPE}, {ID_VIEW_MULTIPLE, IDR_PATH_TYPE}, {ID_VIEW_MAXIMA, IDR_MAXIMA_TYPE}};
     for (const auto& [nCommand, nType] : commands) {
         const int nBefore = CountOfType(nType);
         Frame()->SendCommand(nCommand);
@@ -122,7 +122,7 @@ TEST_F(CShellTest, NewWindowOpensTheActiveKindOnTheSameDocument)
     EXPECT_TRUE(texts.contains(QStringLiteral("&1 Single Sequence Data")));
     EXPECT_TRUE(texts.contains(QStringLiteral("&3 Sequences Maxima")));
     emit pWindow->aboutToShow();
-    EXPECT_EQ(ItemTexts(pWindow), texts);    // the list is rebuilt, not appended
+    EXPECT_EQ(ItemTexts(pWindow), texts);  // the list is rebuilt, not appended
 }
 
 // The user's system commands as Qt's title bar and system menu receive them.
@@ -142,8 +142,8 @@ QPoint TitleBarPoint(CChildFrame* pFrame, QStyle::SubControl part)
     option.titleBarFlags = pFrame->windowFlags();
     option.titleBarState = int(pFrame->windowState());
     option.subControls = QStyle::SC_All;
-    option.rect = QRect(0, 0, pFrame->width(),
-                        pFrame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, pFrame));
+    option.rect
+        = QRect(0, 0, pFrame->width(), pFrame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, pFrame));
     return pFrame->style()->subControlRect(QStyle::CC_TitleBar, &option, part, pFrame).center();
 }
 
@@ -175,7 +175,7 @@ void DoUserAction(CChildFrame* pFrame, EUserAction eAction)
         QTest::mouseRelease(pFrame, Qt::LeftButton, Qt::NoModifier, point);
     } else {
         ChooseFromSystemMenu(pFrame, eAction == EUserAction::SystemMenuMaximize ? QStringLiteral("Maximize")
-                                                                                 : QStringLiteral("Restore"));
+                                                                                : QStringLiteral("Restore"));
     }
 }
 
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(TitleBar, CUserMaximizeTest,
 TEST_F(CShellTest, UserRestoreClearsTheFlagAndProgramChangesLeaveIt)
 {
     Start();
-    Active()->showMaximized();              // the program's own changes
+    Active()->showMaximized();  // the program's own changes
     Active()->showNormal();
     EXPECT_FALSE(m_pApp->IsStartMaximized());
 
@@ -359,7 +359,7 @@ void AnswerFileDialog(const QString& path, SOfferedFile* pOffered = nullptr)
             return;
         }
         pDialog->selectFile(path);
-        static_cast<QDialog*>(pDialog)->accept();   // QFileDialog's own accept checks the name
+        static_cast<QDialog*>(pDialog)->accept();  // QFileDialog's own accept checks the name
     });
 }
 
@@ -398,4 +398,4 @@ TEST_F(CShellTest, SaveAlwaysAsksOfferingTheDocumentsFileAndWritesAnEmptyFile)
     EXPECT_EQ(QFileInfo(source).size(), 5);
 }
 
-} // namespace
+}  // namespace

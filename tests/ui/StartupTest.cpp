@@ -20,7 +20,7 @@ namespace {
 
 struct SStartCase {
     const char* pszName;
-    QVariant startMaximized;     // invalid: no value stored
+    QVariant startMaximized;  // invalid: no value stored
     bool bMaximized;
 };
 
@@ -183,7 +183,7 @@ QString SavedPosition()
 
 struct SSaveCase {
     const char* pszName;
-    std::vector<int> showStates;     // applied in turn after placing the frame
+    std::vector<int> showStates;  // applied in turn after placing the frame
     const char* pszSaved;
 };
 
@@ -204,14 +204,14 @@ TEST_P(CSavePlacementTest, SavesFlagsShowStateAndNormalRectangle)
     EXPECT_EQ(SavedPosition(), QString::fromUtf8(GetParam().pszSaved));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    States, CSavePlacementTest,
-    ::testing::Values(SSaveCase{"Normal", {}, "0,1,-1,-1,-1,-1,22,22,822,622"},
-                      SSaveCase{"Maximized", {SW_SHOWMAXIMIZED}, "2,3,-1,-1,-1,-1,22,22,822,622"},
-                      SSaveCase{"Minimized", {SW_SHOWMINIMIZED}, "0,2,-1,-1,-1,-1,22,22,822,622"},
-                      SSaveCase{"MinimizedFromMaximized", {SW_SHOWMAXIMIZED, SW_SHOWMINIMIZED},
-                                "0,2,-1,-1,-1,-1,22,22,822,622"}),
-    [](const auto& info) { return std::string(info.param.pszName); });
+INSTANTIATE_TEST_SUITE_P(States, CSavePlacementTest,
+                         ::testing::Values(SSaveCase{"Normal", {}, "0,1,-1,-1,-1,-1,22,22,822,622"},
+                                           SSaveCase{"Maximized", {SW_SHOWMAXIMIZED}, "2,3,-1,-1,-1,-1,22,22,822,622"},
+                                           SSaveCase{"Minimized", {SW_SHOWMINIMIZED}, "0,2,-1,-1,-1,-1,22,22,822,622"},
+                                           SSaveCase{"MinimizedFromMaximized",
+                                                     {SW_SHOWMAXIMIZED, SW_SHOWMINIMIZED},
+                                                     "0,2,-1,-1,-1,-1,22,22,822,622"}),
+                         [](const auto& info) { return std::string(info.param.pszName); });
 
 TEST_F(CShellTest, MaximizedFrameRoundTripsWithItsNormalRectangle)
 {
@@ -268,12 +268,11 @@ TEST_P(CBadPlacementTest, IsIgnored)
     EXPECT_NE(Frame()->geometry().topLeft(), QPoint(51, 61));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, CBadPlacementTest,
-    ::testing::Values(SBadPlacementCase{"NineNumbers", "2,3,-1,-1,-1,-1,51,61,851"},
-                      SBadPlacementCase{"ElevenNumbers", "2,3,-1,-1,-1,-1,51,61,851,661,7"},
-                      SBadPlacementCase{"NotANumber", "2,3,-1,-1,-1,-1,51,x,851,661"},
-                      SBadPlacementCase{"Empty", ""}),
-    [](const auto& info) { return std::string(info.param.pszName); });
+INSTANTIATE_TEST_SUITE_P(Values, CBadPlacementTest,
+                         ::testing::Values(SBadPlacementCase{"NineNumbers", "2,3,-1,-1,-1,-1,51,61,851"},
+                                           SBadPlacementCase{"ElevenNumbers", "2,3,-1,-1,-1,-1,51,61,851,661,7"},
+                                           SBadPlacementCase{"NotANumber", "2,3,-1,-1,-1,-1,51,x,851,661"},
+                                           SBadPlacementCase{"Empty", ""}),
+                         [](const auto& info) { return std::string(info.param.pszName); });
 
-} // namespace
+}  // namespace

@@ -89,7 +89,7 @@ struct STypedCase {
 
 class HostileTyping : public ::testing::TestWithParam<STypedCase> {};
 
-} // namespace
+}  // namespace
 
 // The edits take ASCII digits only, at most 18 of them; OK hands back
 // exactly the number the edit shows.
@@ -105,21 +105,19 @@ TEST_P(HostileTyping, okHandsBackTheNumberTheEditShows)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, HostileTyping, ::testing::Values(
-    STypedCase{"empty", "", "", 0},
-    STypedCase{"blanks", "   ", "", 0},
-    STypedCase{"plus", "+12", "12", 12},
-    STypedCase{"minus", "-12", "12", 12},
-    STypedCase{"letters", "abc", "", 0},
-    STypedCase{"exponent", "1e5", "15", 15},
-    STypedCase{"hex", "0x1F", "01", 1},
-    STypedCase{"arabicIndicDigits", QString::fromUtf8("\u0663\u0664"), "", 0},
-    STypedCase{"fullwidthDigits", QString::fromUtf8("\uFF11\uFF12"), "", 0},
-    STypedCase{"eighteenDigits", Repeated('9', 18), Repeated('9', 18), 999999999999999999},
-    STypedCase{"nineteenDigits", "1234567890123456789", "123456789012345678", 123456789012345678},
-    STypedCase{"twoHundredDigits", Repeated('9', 200), Repeated('9', 18), 999999999999999999},
-    STypedCase{"int64Max", "9223372036854775807", "922337203685477580", 922337203685477580},
-    STypedCase{"oneAboveInt64Max", "9223372036854775808", "922337203685477580", 922337203685477580}),
+INSTANTIATE_TEST_SUITE_P(
+    Texts, HostileTyping,
+    ::testing::Values(STypedCase{"empty", "", "", 0}, STypedCase{"blanks", "   ", "", 0},
+                      STypedCase{"plus", "+12", "12", 12}, STypedCase{"minus", "-12", "12", 12},
+                      STypedCase{"letters", "abc", "", 0}, STypedCase{"exponent", "1e5", "15", 15},
+                      STypedCase{"hex", "0x1F", "01", 1},
+                      STypedCase{"arabicIndicDigits", QString::fromUtf8("\u0663\u0664"), "", 0},
+                      STypedCase{"fullwidthDigits", QString::fromUtf8("\uFF11\uFF12"), "", 0},
+                      STypedCase{"eighteenDigits", Repeated('9', 18), Repeated('9', 18), 999999999999999999},
+                      STypedCase{"nineteenDigits", "1234567890123456789", "123456789012345678", 123456789012345678},
+                      STypedCase{"twoHundredDigits", Repeated('9', 200), Repeated('9', 18), 999999999999999999},
+                      STypedCase{"int64Max", "9223372036854775807", "922337203685477580", 922337203685477580},
+                      STypedCase{"oneAboveInt64Max", "9223372036854775808", "922337203685477580", 922337203685477580}),
     CASE_NAME);
 
 namespace {
@@ -132,7 +130,7 @@ struct SHandedCase {
 
 class HostileHandedText : public ::testing::TestWithParam<SHandedCase> {};
 
-} // namespace
+}  // namespace
 
 // A text handed in by the caller is shown whole; OK takes it only when it is
 // a 64-bit integer, else says so and keeps the dialog open.
@@ -153,18 +151,17 @@ TEST_P(HostileHandedText, okTakesAnIntegerOrRefusesTheText)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, HostileHandedText, ::testing::Values(
-    SHandedCase{"empty", "", 0},
-    SHandedCase{"minus", "-5", -5},
-    SHandedCase{"int64Max", "9223372036854775807", INT64_MAX},
-    SHandedCase{"int64Min", "-9223372036854775808", INT64_MIN},
-    SHandedCase{"oneAboveInt64Max", "9223372036854775808", std::nullopt},
-    SHandedCase{"twoHundredDigits", Repeated('9', 200), std::nullopt},
-    SHandedCase{"letters", "abc", std::nullopt},
-    SHandedCase{"trailingLetters", "12abc", std::nullopt},
-    SHandedCase{"exponent", "1e5", std::nullopt},
-    SHandedCase{"hex", "0x1F", std::nullopt},
-    SHandedCase{"arabicIndicDigits", QString::fromUtf8("\u0663\u0664"), std::nullopt}),
+INSTANTIATE_TEST_SUITE_P(
+    Texts, HostileHandedText,
+    ::testing::Values(SHandedCase{"empty", "", 0}, SHandedCase{"minus", "-5", -5},
+                      SHandedCase{"int64Max", "9223372036854775807", INT64_MAX},
+                      SHandedCase{"int64Min", "-9223372036854775808", INT64_MIN},
+                      SHandedCase{"oneAboveInt64Max", "9223372036854775808", std::nullopt},
+                      SHandedCase{"twoHundredDigits", Repeated('9', 200), std::nullopt},
+                      SHandedCase{"letters", "abc", std::nullopt},
+                      SHandedCase{"trailingLetters", "12abc", std::nullopt},
+                      SHandedCase{"exponent", "1e5", std::nullopt}, SHandedCase{"hex", "0x1F", std::nullopt},
+                      SHandedCase{"arabicIndicDigits", QString::fromUtf8("\u0663\u0664"), std::nullopt}),
     CASE_NAME);
 
 namespace {
@@ -182,7 +179,7 @@ struct SRangeCase {
 
 class HostileRange : public ::testing::TestWithParam<SRangeCase> {};
 
-} // namespace
+}  // namespace
 
 // Ranges the dialog cannot produce, through the view's and the page's
 // public functions: refused, or listed in every mode with each row inside
@@ -211,15 +208,15 @@ TEST_P(HostileRange, isRefusedOrListedWithinTheTables)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ranges, HostileRange, ::testing::Values(
-    SRangeCase{"lastBelowFirst", 5, 1, ERangeResult::Ok, 0},
-    SRangeCase{"lastAtInt64Min", 1, MIN_INT, ERangeResult::Ok, 0},
-    SRangeCase{"int64MaxDownToInt64Min", MAX_INT, MIN_INT, ERangeResult::Ok, 0},
-    SRangeCase{"endingAtInt64Max", MAX_INT - 2, MAX_INT, ERangeResult::Ok, 3},
-    SRangeCase{"int64MaxAlone", MAX_INT, MAX_INT, ERangeResult::Ok, 1},
-    SRangeCase{"firstAtInt64Min", MIN_INT, 5, ERangeResult::FirstBelowOne, 0},
-    SRangeCase{"wholeInt64Range", 1, MAX_INT, ERangeResult::RangeTooWide, 0}),
-    CASE_NAME);
+INSTANTIATE_TEST_SUITE_P(Ranges, HostileRange,
+                         ::testing::Values(SRangeCase{"lastBelowFirst", 5, 1, ERangeResult::Ok, 0},
+                                           SRangeCase{"lastAtInt64Min", 1, MIN_INT, ERangeResult::Ok, 0},
+                                           SRangeCase{"int64MaxDownToInt64Min", MAX_INT, MIN_INT, ERangeResult::Ok, 0},
+                                           SRangeCase{"endingAtInt64Max", MAX_INT - 2, MAX_INT, ERangeResult::Ok, 3},
+                                           SRangeCase{"int64MaxAlone", MAX_INT, MAX_INT, ERangeResult::Ok, 1},
+                                           SRangeCase{"firstAtInt64Min", MIN_INT, 5, ERangeResult::FirstBelowOne, 0},
+                                           SRangeCase{"wholeInt64Range", 1, MAX_INT, ERangeResult::RangeTooWide, 0}),
+                         CASE_NAME);
 
 // After such a range the next Compute offers its numbers whole, and OK
 // computes exactly that range again.

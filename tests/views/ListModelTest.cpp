@@ -32,7 +32,7 @@ void Show(CPathListModel& model, const CPathStatistics& statistics)
     }
 }
 
-} // namespace
+}  // namespace
 
 TEST(ListModels, sequenceListKeepsTheRulesBeforeAndAfterCompute)
 {

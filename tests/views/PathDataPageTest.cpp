@@ -13,8 +13,8 @@
 
 namespace {
 
-const int RECORD_FIELDS[] = {IDC_FIRST_EDIT, IDC_LAST_EDIT, IDC_MAXIMUM_EDIT,
-                             IDC_MAXIMUM_AT_EDIT, IDC_LENGTH_EDIT, IDC_LENGTH_AT_EDIT};
+const int RECORD_FIELDS[]
+    = {IDC_FIRST_EDIT, IDC_LAST_EDIT, IDC_MAXIMUM_EDIT, IDC_MAXIMUM_AT_EDIT, IDC_LENGTH_EDIT, IDC_LENGTH_AT_EDIT};
 
 QStringList Fields(CPathWindow& window)
 {
@@ -32,7 +32,7 @@ void SortAscending(CPathWindow& window, int nColumn)
     window.ClickHeader(nColumn);
 }
 
-} // namespace
+}  // namespace
 
 TEST(PathDataPage, newWindowIsEmptyWithRawDataChosen)
 {
@@ -246,12 +246,12 @@ TEST_P(PathDataPageRefusal, changesNothing)
     EXPECT_FALSE(window.DataPage().m_Progress->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PathDataPageRefusal, ::testing::Values(
-    SRefusedCase{"cancel", "1", "20", nullptr},
-    SRefusedCase{"tooWide", "1", "250002", "Maximum Range Allowed is 250000 "},
-    SRefusedCase{"firstZero", "0", "10", "The first number must be 1 or more."},
-    SRefusedCase{"firstEmpty", "", "10", "The first number must be 1 or more."}),
-    [](const auto& info) { return std::string(info.param.pszName); });
+INSTANTIATE_TEST_SUITE_P(Cases, PathDataPageRefusal,
+                         ::testing::Values(SRefusedCase{"cancel", "1", "20", nullptr},
+                                           SRefusedCase{"tooWide", "1", "250002", "Maximum Range Allowed is 250000 "},
+                                           SRefusedCase{"firstZero", "0", "10", "The first number must be 1 or more."},
+                                           SRefusedCase{"firstEmpty", "", "10", "The first number must be 1 or more."}),
+                         [](const auto& info) { return std::string(info.param.pszName); });
 
 TEST(PathDataPage, rangeDialogOffersTheCurrentRange)
 {
@@ -297,8 +297,9 @@ TEST(PathDataPage, progressBarShowsWhileComputingAndFillingThenHides)
         int nValue;
     };
     std::vector<SStep> steps;
-    QObject::connect(pBar, &QProgressBar::valueChanged,
-                     [&](int nValue) { steps.push_back({pBar->isVisible(), pBar->maximum(), nValue}); });
+    QObject::connect(pBar, &QProgressBar::valueChanged, [&](int nValue) {
+        steps.push_back({pBar->isVisible(), pBar->maximum(), nValue});
+    });
     window.Compute("1", "10");
     int nMiddleSeen = 0;
     int nEndSeen = 0;

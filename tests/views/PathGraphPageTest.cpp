@@ -59,7 +59,7 @@ QStringList MessagesAfterPaint(CGraphWindow& window, CMessageBoxWatch& watch)
     return watch.Take();
 }
 
-} // namespace
+}  // namespace
 
 TEST(PathGraphPage, beforeComputeThePageIsEmptyInBothModes)
 {
@@ -122,16 +122,18 @@ TEST_P(PathGraphMode, oneToTenScalesAndLine)
     EXPECT_EQ(QString("1"), window.Cell(0, 0)) << "painting leaves the statistics alone";
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, PathGraphMode, ::testing::Values(
-    SModeCase{IDC_LENGTH_MODE, 20, "Paths Length: 1 to 10 ", {1, 7, 2, 5, 8, 16, 3, 19, 6}},
-    SModeCase{IDC_MAXIMUM_MODE, 100, "Paths Maximum: 1 to 10 ", {2, 16, 4, 16, 16, 52, 8, 52, 16}}));
+INSTANTIATE_TEST_SUITE_P(
+    Modes, PathGraphMode,
+    ::testing::Values(SModeCase{IDC_LENGTH_MODE, 20, "Paths Length: 1 to 10 ", {1, 7, 2, 5, 8, 16, 3, 19, 6}},
+                      SModeCase{IDC_MAXIMUM_MODE, 100, "Paths Maximum: 1 to 10 ", {2, 16, 4, 16, 16, 52, 8, 52, 16}}));
 
 TEST(PathGraphPage, maximumModeShowsTheBorderColourOnlyWhenAsked)
 {
     CGraphWindow window;
     window.Compute("1", "10");
     window.Graph().m_Settings.m_bShowBorder = true;
-    for (auto [nRadio, crBorder] : {std::pair{IDC_LENGTH_MODE, RGB(0, 0, 0)}, std::pair{IDC_MAXIMUM_MODE, RGB(255, 0, 0)}}) {
+    for (auto [nRadio, crBorder] :
+         {std::pair{IDC_LENGTH_MODE, RGB(0, 0, 0)}, std::pair{IDC_MAXIMUM_MODE, RGB(255, 0, 0)}}) {
         window.ShowGraph(nRadio);
         const SPaint paint = window.Paint();
         const bool bBorder = std::any_of(paint.log.begin(), paint.log.end(), [crBorder](const CDrawRecord& r) {

@@ -64,15 +64,24 @@ TEST_P(PathLineSpans, drawTheSamePictureAsThePlainPolyline)
     EXPECT_EQ(Draw(points, false), Draw(points, true));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PathLineSpans, ::testing::Values(
-    SLineCase{"denseColumns", [] { return Series(20000, 1, 20, 200); }},
-    SLineCase{"narrowBand", [] { return Series(5000, 2, 150, 160); }},
-    SLineCase{"onePointPerColumn", [] { return Series(250, 3, 10, 200); }},
-    SLineCase{"repeatedPoints", [] { return CPoints{{5, 5}, {5, 5}, {5, 5}, {9, 40}, {9, 40}, {9, 12}}; }},
-    SLineCase{"backwardsAndVertical",
-              [] { return CPoints{{100, 100}, {100, 20}, {60, 20}, {60, 90}, {60, 50}, {200, 50}, {200, 200}}; }},
-    SLineCase{"beyondThePicture",
-              [] { return CPoints{{-500, 300}, {-500, -40}, {40, 500}, {40, -90}, {400, 10}, {400, 30}}; }}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PathLineSpans,
+    ::testing::Values(
+        SLineCase{"denseColumns", [] { return Series(20000, 1, 20, 200); }},
+        SLineCase{"narrowBand", [] { return Series(5000, 2, 150, 160); }},
+        SLineCase{"onePointPerColumn", [] { return Series(250, 3, 10, 200); }},
+        SLineCase{"repeatedPoints",
+                  [] {
+                      return CPoints{{5, 5}, {5, 5}, {5, 5}, {9, 40}, {9, 40}, {9, 12}};
+                  }},
+        SLineCase{"backwardsAndVertical",
+                  [] {
+                      return CPoints{{100, 100}, {100, 20}, {60, 20}, {60, 90}, {60, 50}, {200, 50}, {200, 200}};
+                  }},
+        SLineCase{"beyondThePicture",
+                  [] {
+                      return CPoints{{-500, 300}, {-500, -40}, {40, 500}, {40, -90}, {400, 10}, {400, 30}};
+                  }}),
     [](const auto& info) { return std::string(info.param.pszName); });
 
-} // namespace
+}  // namespace

@@ -31,7 +31,7 @@ QLineEdit* Edit(QWidget* dialog, int nId)
     return static_cast<CRangeDialog*>(dialog)->GetDlgItemAs<QLineEdit>(nId);
 }
 
-} // namespace
+}  // namespace
 
 class RangeDialogLimit : public ::testing::TestWithParam<SRangeCase> {};
 
@@ -50,8 +50,8 @@ TEST_P(RangeDialogLimit, okAcceptsOrRefusesTheDifference)
                 message = MessageBoxText(box);
                 static_cast<QDialog*>(box)->accept();
                 QTimer::singleShot(0, [&, modal]() {
-                    bStillOpenAfterMessage = modal->isVisible()
-                        && Edit(modal, IDC_LAST_EDIT)->text() == QString(c.pszLast);
+                    bStillOpenAfterMessage
+                        = modal->isVisible() && Edit(modal, IDC_LAST_EDIT)->text() == QString(c.pszLast);
                     ClickDialogButton(modal, IDCANCEL);
                 });
             });
@@ -75,14 +75,14 @@ TEST_P(RangeDialogLimit, okAcceptsOrRefusesTheDifference)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RangeDialogLimit, ::testing::Values(
-    SRangeCase{"1", "250001", 250000, true, 1, 250001},
-    SRangeCase{"5", "1", 250000, true, 5, 1},
-    SRangeCase{"1", "250002", 250000, false},
-    SRangeCase{"0", "999999999999999999", 250000, false},
-    SRangeCase{"", "250000", 250000, true, 0, 250000},
-    SRangeCase{"1", "999999999999999999", 0, true, 1, 999999999999999999},
-    SRangeCase{"999999999999999999", "1", 0, true, 999999999999999999, 1}));
+INSTANTIATE_TEST_SUITE_P(Cases, RangeDialogLimit,
+                         ::testing::Values(SRangeCase{"1", "250001", 250000, true, 1, 250001},
+                                           SRangeCase{"5", "1", 250000, true, 5, 1},
+                                           SRangeCase{"1", "250002", 250000, false},
+                                           SRangeCase{"0", "999999999999999999", 250000, false},
+                                           SRangeCase{"", "250000", 250000, true, 0, 250000},
+                                           SRangeCase{"1", "999999999999999999", 0, true, 1, 999999999999999999},
+                                           SRangeCase{"999999999999999999", "1", 0, true, 999999999999999999, 1}));
 
 TEST(RangeDialog, extremeDifferencesDoNotOverflow)
 {

@@ -143,8 +143,8 @@ TEST(RecordSearchView, StopAtEveryStageReturnsAndKeepsTheLists)
     const struct {
         const char* pszStage;
         const char* pszLast;
-        int nRowsFirst; // maximum records to wait for before Stop
-        int nWaitMs = 0; // and then this long
+        int nRowsFirst;   // maximum records to wait for before Stop
+        int nWaitMs = 0;  // and then this long
     } cases[] = {{"right after Start", "999999999999999999", 0},
                  {"while records are sent", "999999999999999999", 20},
                  {"once records are posted", "999999999999999999", 1, 1700},
@@ -293,7 +293,7 @@ TEST(RecordSearchView, StartRightAfterTheEndWaitsForTheOldWorker)
     ASSERT_TRUE(window.WaitUntilIdle());
     window.Start(QStringLiteral("1"), HUGE_LAST);
     ASSERT_TRUE(window.WaitForRows(IDC_MAXIMUM_LIST, 5));
-    QTest::qWait(300); // the old worker's done signal has come by now
+    QTest::qWait(300);  // the old worker's done signal has come by now
     window.Stop();
     const int64_t nStoppedAt = window.View().Current();
     QTest::qWait(100);
@@ -323,15 +323,15 @@ TEST(RecordSearchView, RapidStartAndStopNeverSticks)
         window.Start(QStringLiteral("1"), QString::number(nLast));
         ASSERT_TRUE(window.IsEnabled(IDC_STOP));
         switch (std::uniform_int_distribution<int>(0, 3)(random)) {
-        case 0: // at once
+        case 0:  // at once
             window.Stop();
             break;
-        case 1: // after a moment, maybe in the end pause
+        case 1:  // after a moment, maybe in the end pause
             QTest::qWait(std::uniform_int_distribution<int>(0, 20)(random));
             if (window.IsEnabled(IDC_STOP))
                 window.Stop();
             break;
-        default: // to the end, then Start again right away
+        default:  // to the end, then Start again right away
             ASSERT_TRUE(window.WaitUntilIdle());
             break;
         }
@@ -342,4 +342,4 @@ TEST(RecordSearchView, RapidStartAndStopNeverSticks)
     EXPECT_EQ(window.Rows(IDC_LENGTH_LIST), QStringList({"2|1", "3|7", "6|8", "7|16", "9|19"}));
 }
 
-} // namespace
+}  // namespace

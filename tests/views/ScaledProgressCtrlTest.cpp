@@ -28,7 +28,7 @@ TEST_F(ScaledProgressCtrlTest, DivisorBringsTheUpperBoundBelowTwoToTheThirty)
         {1, 4000000000, 4, 0, 1000000000},
         {3000000000, 4000000000, 4, 750000000, 1000000000},
         {1, 999999999999999999, 1073741824, 0, 931322574},
-        {-50, -10, 1, -50, -10}, // only the upper bound is looked at
+        {-50, -10, 1, -50, -10},  // only the upper bound is looked at
     };
     for (const SScaleCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.nLower) + ".." + std::to_string(c.nUpper));
@@ -60,4 +60,4 @@ TEST_F(ScaledProgressCtrlTest, SixteenBitSetUpAndAnEmptyRangeIsNotABusyBar)
     EXPECT_GT(m_Bar.maximum(), m_Bar.minimum());
 }
 
-} // namespace
+}  // namespace

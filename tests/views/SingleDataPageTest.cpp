@@ -34,7 +34,7 @@ QStringList AllCells(QTreeView& list)
     return cells;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(CSingleWindowTest, newWindowIsEmptyOnTheDataTab)
 {
@@ -87,13 +87,12 @@ TEST_P(SingleDataPageCompute, listsTheSequenceAndOpensOnItsMaximum)
     EXPECT_GT(List().columnWidth(1), metrics.horizontalAdvance(QString(c.pszMaximum)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Starts, SingleDataPageCompute,
-    ::testing::Values(SSequenceCase{"1", 1, "0", "1", 0, "1"},
-                      SSequenceCase{"27", 112, "111", "9232", 77, "27"},
-                      SSequenceCase{"77031", 351, "350", "21.933016", 103, "77031"},
-                      SSequenceCase{"999999999999999999", 485, "484", "2955.783760.070800.781248", 35,
-                                    "999999.999999.999999"}));
+INSTANTIATE_TEST_SUITE_P(Starts, SingleDataPageCompute,
+                         ::testing::Values(SSequenceCase{"1", 1, "0", "1", 0, "1"},
+                                           SSequenceCase{"27", 112, "111", "9232", 77, "27"},
+                                           SSequenceCase{"77031", 351, "350", "21.933016", 103, "77031"},
+                                           SSequenceCase{"999999999999999999", 485, "484", "2955.783760.070800.781248",
+                                                         35, "999999.999999.999999"}));
 
 TEST_F(CSingleWindowTest, nextComputeOffersTheLastStartAndCancelKeepsTheResult)
 {

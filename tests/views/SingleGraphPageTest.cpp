@@ -52,7 +52,7 @@ int BluePixelsInside(const QImage& picture, const SChartLayout& chart)
 
 class SingleGraphPageScales : public CSingleWindowTest, public ::testing::WithParamInterface<SGraphCase> {};
 
-} // namespace
+}  // namespace
 
 TEST_P(SingleGraphPageScales, chartsTheSequenceFromTheOrigin)
 {
@@ -88,7 +88,8 @@ TEST_P(SingleGraphPageScales, chartsTheSequenceFromTheOrigin)
         EXPECT_EQ(chart.m_nPlotBottom, segments.front().m_nY1);
         for (size_t i = 1; i < segments.size(); ++i)
             ASSERT_EQ(QPoint(segments[i - 1].m_nX2, segments[i - 1].m_nY2),
-                      QPoint(segments[i].m_nX1, segments[i].m_nY1)) << "one unbroken line, at segment " << i;
+                      QPoint(segments[i].m_nX1, segments[i].m_nY1))
+                << "one unbroken line, at segment " << i;
         const CPoint ptEnd = CChartMapping(chart).ToPixel(c.nSegments, 1);
         EXPECT_EQ(QPoint(ptEnd.x, ptEnd.y), QPoint(segments.back().m_nX2, segments.back().m_nY2))
             << "ends at the final 1";
@@ -101,14 +102,13 @@ TEST_P(SingleGraphPageScales, chartsTheSequenceFromTheOrigin)
     KeepPicture(&GraphPage(), QString("graph-%1").arg(c.pszStart));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Starts, SingleGraphPageScales,
-    ::testing::Values(SGraphCase{"1", 10, 10, 0}, SGraphCase{"2", 10, 10, 1}, SGraphCase{"27", 150, 10000, 111},
-                      SGraphCase{"77031", 400, 50000000, 350},
-                      // beyond the nice-maximum table the scale goes on 1-2.5-5: 1.5e16 -> 2.5e16
-                      SGraphCase{"5000000000000001", 600, 25000000000000000.0, 515},
-                      // up to 5e15 the table rule holds: 3000000000000004 -> 5e15
-                      SGraphCase{"1000000000000001", 400, 5000000000000000.0, 350}));
+INSTANTIATE_TEST_SUITE_P(Starts, SingleGraphPageScales,
+                         ::testing::Values(SGraphCase{"1", 10, 10, 0}, SGraphCase{"2", 10, 10, 1},
+                                           SGraphCase{"27", 150, 10000, 111}, SGraphCase{"77031", 400, 50000000, 350},
+                                           // beyond the nice-maximum table the scale goes on 1-2.5-5: 1.5e16 -> 2.5e16
+                                           SGraphCase{"5000000000000001", 600, 25000000000000000.0, 515},
+                                           // up to 5e15 the table rule holds: 3000000000000004 -> 5e15
+                                           SGraphCase{"1000000000000001", 400, 5000000000000000.0, 350}));
 
 TEST_F(CSingleWindowTest, graphOfANewWindowDrawsNothing)
 {

@@ -45,10 +45,7 @@ protected:
     CSingleGraphPage& GraphPage() { return m_pView->m_GraphPage; }
     QTreeView& List() { return *DataPage().m_List; }
     QString Field(int nId) { return DataPage().GetDlgItemText(nId); }
-    QString Cell(int nRow, int nColumn)
-    {
-        return List().model()->index(nRow, nColumn).data().toString();
-    }
+    QString Cell(int nRow, int nColumn) { return List().model()->index(nRow, nColumn).data().toString(); }
 
     // Clicks "&Compute", types sDigits into the dialog and clicks OK (or
     // Cancel); returns the text the dialog offered.

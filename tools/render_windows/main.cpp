@@ -98,7 +98,7 @@ void RenderSearchWindow(CMainFrame* pFrame, const QDir& outDir)
     Save(pFrame, outDir, QStringLiteral("maxima_length"));
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

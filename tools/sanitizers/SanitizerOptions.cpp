@@ -31,5 +31,4 @@ const char* __tsan_default_options()
 {
     return "halt_on_error=1:second_deadlock_stack=1:suppressions=" TESSALINE_SANITIZER_DIR "/tsan.supp";
 }
-
 }
