@@ -79,12 +79,22 @@ QProgressBar* MakeProgressBar()
     return bar;
 }
 
+// A group box of a template only frames the controls around it: it is not
+// their parent, and a template may list it after them. Clicks go through it
+// to the controls below, as they do through a Windows group box.
+QWidget* MakeGroupBox(const QString& text)
+{
+    auto* pGroup = new QGroupBox(text);
+    pGroup->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return pGroup;
+}
+
 QWidget* MakeControl(const SControlTemplate& ctl)
 {
     const QString text = QString::fromUtf8(ctl.pszText);
     switch (ctl.eKind) {
     case EControlKind::GroupBox:
-        return new QGroupBox(text);
+        return MakeGroupBox(text);
     case EControlKind::PushButton:
     case EControlKind::DefPushButton:
         return MakeButton(ctl);

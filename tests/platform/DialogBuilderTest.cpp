@@ -41,6 +41,22 @@ TEST(DialogBuilder, buildsEveryControlWhereTheTemplatePutsIt)
     EXPECT_EQ(nullptr, CDialogBuilder::FindControl(&host, 4242));
 }
 
+// The record search form lists its "Start & Stop Computing" group box after
+// the two buttons it frames: a click on a button must still reach the button.
+TEST(DialogBuilder, clicksGoThroughGroupBoxesToTheControlsTheyFrame)
+{
+    const SDialogTemplate* pTemplate = FindDialogTemplate(IDD_MAXIMA_VIEW);
+    ASSERT_NE(nullptr, pTemplate);
+    QWidget host;
+    CDialogBuilder::Build(*pTemplate, &host);
+    for (int nId : {IDC_START, IDC_STOP, IDC_FIRST_EDIT, IDC_PROGRESS}) {
+        QWidget* pControl = CDialogBuilder::FindControl(&host, nId);
+        ASSERT_NE(nullptr, pControl) << nId;
+        pControl->setVisible(true);
+        EXPECT_EQ(pControl, host.childAt(pControl->geometry().center())) << nId;
+    }
+}
+
 TEST(DialogBuilder, disabledControlsStartDisabled)
 {
     QWidget host;
