@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <limits>
-#include <unordered_map>
 
 #include "engine/SequenceStepper.h"
 
@@ -19,44 +18,17 @@ void ReportPos(IProgressReceiver* pProgress, int64_t nPos)
         pProgress->SetProgressPos(nPos);
 }
 
-uint64_t MixBits(uint64_t x)
-{
-    x ^= x >> 33;
-    x *= 0xff51afd7ed558ccdULL;
-    x ^= x >> 33;
-    x *= 0xc4ceb9fe1a85ec53ULL;
-    x ^= x >> 33;
-    return x;
-}
-
-struct CWideNumberHash {
-    std::size_t operator()(const CWideNumber& value) const
-    {
-        const uint64_t nHigh = MixBits(static_cast<uint64_t>(value.m_High));
-        const uint64_t nMid = MixBits(static_cast<uint64_t>(value.m_Mid) ^ nHigh);
-        return static_cast<std::size_t>(MixBits(static_cast<uint64_t>(value.m_Low) ^ nMid));
-    }
-};
-
-// One pass over the entries with a map from each value to its row: the rows
+// One pass over the entries with a counter: the rows
 // and their progress reports come out in order of first occurrence, exactly
 // as a scan that counts every value at its first entry would give them.
-template <typename TValue, typename THash, typename FValueAt>
-std::vector<CFrequencyRow<TValue>> CountFrequencies(int64_t nEntries, std::size_t nExpectedRows, FValueAt fnValueAt,
-                                                    IProgressReceiver* pProgress)
+template <typename TCounter, typename FValueAt>
+auto CountFrequencies(int64_t nEntries, std::size_t nExpectedRows, FValueAt fnValueAt, IProgressReceiver* pProgress)
 {
-    std::vector<CFrequencyRow<TValue>> rows;
-    std::unordered_map<TValue, std::size_t, THash> rowOfValue;
-    rowOfValue.reserve(nExpectedRows);
-    for (int64_t i = 0; i < nEntries; ++i) {
-        const auto [it, bNew] = rowOfValue.try_emplace(fnValueAt(i), rows.size());
-        if (bNew) {
-            rows.push_back(CFrequencyRow<TValue>{it->first, 0});
+    TCounter counter(nExpectedRows);
+    for (int64_t i = 0; i < nEntries; ++i)
+        if (counter.Add(fnValueAt(i)))
             ReportPos(pProgress, i);
-        }
-        ++rows[it->second].m_nCount;
-    }
-    return rows;
+    return counter.TakeRows();
 }
 
 // Distinct lengths are few (hundreds); distinct maxima can be a third of
@@ -99,7 +71,7 @@ ERangeResult CPathStatistics::Compute(int64_t nFirst, int64_t nLast, IProgressRe
 std::vector<CLengthFrequency> CPathStatistics::LengthFrequencies(IProgressReceiver* pProgress) const
 {
     AnnounceEnd(pProgress, ProgressEnd());
-    return CountFrequencies<int64_t, std::hash<int64_t>>(
+    return CountFrequencies<CLengthFrequencyCounter>(
         m_bComputed ? EntryCount() : 0, EXPECTED_LENGTH_ROWS, [this](int64_t i) { return m_Length[i]; }, pProgress);
 }
 
@@ -107,7 +79,7 @@ std::vector<CMaximumFrequency> CPathStatistics::MaximumFrequencies(IProgressRece
 {
     AnnounceEnd(pProgress, ProgressEnd());
     const int64_t nEntries = m_bComputed ? EntryCount() : 0;
-    return CountFrequencies<CWideNumber, CWideNumberHash>(
+    return CountFrequencies<CMaximumFrequencyCounter>(
         nEntries, static_cast<std::size_t>(nEntries), [this](int64_t i) { return MaximumAt(i); }, pProgress);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/FrequencyCounter.h"
 #include "engine/ProgressReceiver.h"
 #include "engine/WideNumber.h"
 
@@ -16,16 +17,6 @@ enum class ERangeResult {
     FirstBelowOne,  // sequences of 0 and below never reach 1
     RangeTooWide,   // Last - First above PATHS_MAX_RANGE
 };
-
-// One row of a frequency table: a length or a maximum, and how many start
-// numbers of the range have it.
-template <typename TValue>
-struct CFrequencyRow {
-    TValue m_Value;
-    int32_t m_nCount = 0;
-};
-using CLengthFrequency = CFrequencyRow<int64_t>;
-using CMaximumFrequency = CFrequencyRow<CWideNumber>;
 
 // Length and maximum of every start number of a range First..Last, the two
 // records of the range and, on request, the frequency tables of lengths and
