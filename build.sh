@@ -2,6 +2,11 @@
 # Installs what is missing (Debian 12), builds, then runs the program or the tests.
 #   bash build.sh run    build and start Tessaline
 #   bash build.sh test   build and run every test through CTest
+#   bash build.sh pictures
+#                        build and render the windows into docs/pictures, the
+#                        pictures the README shows
+#   bash build.sh package
+#                        build and make the Debian package build/tessaline_*.deb
 #   bash build.sh sanitize
 #                        build twice more with sanitizers and run every test in
 #                        each: build-asan (address and undefined behaviour,
@@ -10,8 +15,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation2 fonts-dejavu-core)
+PACKAGES=(cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
+          fonts-liberation2 fonts-dejavu-core desktop-file-utils appstream dpkg-dev file)
 
 install_missing() {
     local missing=()
@@ -41,6 +46,21 @@ sanitize() {
     (cd "$dir" && ctest --output-on-failure -j "$(nproc)")
 }
 
+# The README's pictures: every kind of window, rendered offscreen.
+PICTURES=(main_frame_tile single_data_27 single_graph_27 paths_data_raw paths_data_max_frequency
+          paths_graph_maximum maxima_maximum)
+pictures() {
+    local out
+    out=$(mktemp -d)
+    QT_QPA_PLATFORM=offscreen ./build/tools/render_windows "$out" >/dev/null
+    mkdir -p docs/pictures
+    for name in "${PICTURES[@]}"; do
+        cp "$out/$name.png" "docs/pictures/$name.png"
+    done
+    rm -rf "$out"
+    echo "docs/pictures: ${#PICTURES[@]} pictures"
+}
+
 case "${1:-}" in
     run)
         install_missing
@@ -52,13 +72,23 @@ case "${1:-}" in
         build
         cd build && ctest --output-on-failure -j "$(nproc)"
         ;;
+    pictures)
+        install_missing
+        build
+        pictures
+        ;;
+    package)
+        install_missing
+        build
+        (cd build && cpack -G DEB)
+        ;;
     sanitize)
         install_missing
         sanitize address build-asan
         sanitize thread build-tsan
         ;;
     *)
-        echo "usage: bash build.sh run|test|sanitize" >&2
+        echo "usage: bash build.sh run|test|pictures|package|sanitize" >&2
         exit 2
         ;;
 esac

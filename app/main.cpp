@@ -7,6 +7,8 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    // Desktops find the menu entry, and with it the icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tessaline"));
     // Qt has taken its own options out of argv by now.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)

@@ -88,11 +88,8 @@ void DrawMotif(QPainter& dc, EMotif eMotif, const QRectF& box)
     }
 }
 
-QPixmap DrawIcon(const SIconDesign& design, int nSize)
+void PaintDesign(QPainter& dc, const SIconDesign& design, int nSize)
 {
-    QPixmap pixmap(nSize, nSize);
-    pixmap.fill(Qt::transparent);
-    QPainter dc(&pixmap);
     dc.setRenderHint(QPainter::Antialiasing);
     const QRectF tile(0.5, 0.5, nSize - 1.0, nSize - 1.0);
     dc.setPen(QPen(QColor(design.crTile).darker(140), 1.0));
@@ -100,10 +97,29 @@ QPixmap DrawIcon(const SIconDesign& design, int nSize)
     dc.drawRoundedRect(tile, nSize / 6.0, nSize / 6.0);
     const double dMargin = nSize * 0.22;
     DrawMotif(dc, design.eMotif, tile.adjusted(dMargin, dMargin, -dMargin, -dMargin));
+}
+
+QPixmap DrawIcon(const SIconDesign& design, int nSize)
+{
+    QPixmap pixmap(nSize, nSize);
+    pixmap.fill(Qt::transparent);
+    QPainter dc(&pixmap);
+    PaintDesign(dc, design, nSize);
     return pixmap;
 }
 
 }  // namespace
+
+bool PaintIcon(QPainter& dc, int nId, int nSize)
+{
+    for (const SIconDesign& design : DESIGNS) {
+        if (design.nId == nId) {
+            PaintDesign(dc, design, nSize);
+            return true;
+        }
+    }
+    return false;
+}
 
 QIcon AfxLoadIcon(int nId)
 {

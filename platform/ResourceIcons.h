@@ -4,5 +4,12 @@
 
 #include <QIcon>
 
+class QPainter;
+
 // The icon with the number nId; a null icon when there is none.
 QIcon AfxLoadIcon(int nId);
+
+// Draws icon nId as a square of nSize pixels at the painter's origin, on any
+// paint device (the program's window icons and the installed icon files
+// share this one drawing). False when there is no such icon.
+bool PaintIcon(QPainter& dc, int nId, int nSize);

@@ -1,11 +1,17 @@
 #include "views/GraphPage.h"
 
+#include "views/ChartPicture.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <utility>
+
 CGraphPage::CGraphPage(int nTemplateId)
     : CTabPage(nTemplateId)
-{}
+{
+    CChartPicture::Install(*this);
+}
 
 CRect CGraphPage::ChartRect() const
 {
@@ -40,9 +46,21 @@ void CGraphPage::paintEvent(QPaintEvent* pEvent)
     OnPaint(dc);
 }
 
+void CGraphPage::PaintPicture(QPainter& painter, bool bMemDraw, CDrawLog* pLog)
+{
+    const CRect rcChart = ChartRect();
+    painter.translate(-rcChart.left, -rcChart.top);
+    CDrawContext dc(painter, rcChart);
+    dc.SetDrawLog(pLog);
+    const bool bScreenMemDraw = std::exchange(m_Settings.m_bMemDraw, bMemDraw);
+    OnPaint(dc);
+    m_Settings.m_bMemDraw = bScreenMemDraw;
+}
+
 void CGraphPage::DrawChart(CDrawContext& dc, double dXMin, double dXMax, int64_t nYTop, const SChartFrame& frame,
                            const CChartSeries& series)
 {
     m_Layout = LayoutChart(ChartRect(), {dXMin, 0, dXMax, static_cast<double>(nYTop)}, m_Settings);
+    m_strChartTitle = frame.m_strTitle;
     PaintChart(dc, m_Settings, m_Layout, frame, series);
 }

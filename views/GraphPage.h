@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+class QPainter;
+
 class CGraphPage : public CTabPage {
     Q_OBJECT
 public:
@@ -19,6 +21,14 @@ public:
     void SetDrawLog(CDrawLog* pLog) { m_pDrawLog = pLog; }
     // The part of the page the chart takes: all of it below m_nTopOffset.
     CRect ChartRect() const;
+    // The chart as the screen shows it, drawn by the page's own paint into
+    // painter with the chart's top-left corner at the painter's origin.
+    // bMemDraw false draws every primitive straight to the painter (for
+    // vector pictures) instead of through an off-screen image. pLog, when
+    // set, records what is drawn.
+    void PaintPicture(QPainter& painter, bool bMemDraw, CDrawLog* pLog = nullptr);
+    // The title of the last chart drawn; empty before the first.
+    const QString& ChartTitle() const { return m_strChartTitle; }
     // A value of 10^18 or more (a middle or high limb) cannot be charted:
     // only low limbs are plotted.
     static bool IsBeyondChart(const CWideNumber& value) { return value.m_Mid != 0 || value.m_High != 0; }
@@ -45,4 +55,5 @@ protected:
 private:
     CHighValuesWarning m_HighValues;
     CDrawLog* m_pDrawLog = nullptr;
+    QString m_strChartTitle;
 };

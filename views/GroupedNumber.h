@@ -7,3 +7,8 @@
 class CWideNumber;
 
 QString GroupedNumberText(const CWideNumber& value);
+
+// The plain digits of a list cell: a grouped number ("1.234567") loses its
+// separators; any other text is returned unchanged. Works on the text alone,
+// never through a floating-point value, so every digit survives.
+QString UngroupedNumberText(const QString& text);

@@ -5,6 +5,7 @@
 #include "res/resource.h"
 #include "views/GroupedNumber.h"
 #include "views/ListColumns.h"
+#include "views/ListExport.h"
 #include "views/PathListModel.h"
 #include "views/PathSortState.h"
 #include "views/RangeDialog.h"
@@ -69,6 +70,7 @@ bool CPathDataPage::OnInitDialog()
     pHeader->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     pHeader->setSectionsClickable(true);
     connect(pHeader, &QHeaderView::sectionClicked, this, &CPathDataPage::OnColumnClick);
+    CListExport::Install(*m_List, [this]() { return ExportFileName(); });
     connect(GetDlgItemAs<QPushButton>(IDC_COMPUTE), &QPushButton::clicked, this, &CPathDataPage::OnCompute);
     for (int nMode = 0; nMode < 3; ++nMode) {
         connect(GetDlgItemAs<QPushButton>(MODE_BUTTONS[nMode]), &QPushButton::clicked, this,
@@ -81,6 +83,17 @@ bool CPathDataPage::OnInitDialog()
 CPathListModel* CPathDataPage::ListModel() const
 {
     return m_pModels[m_nListMode];
+}
+
+// The mode and the range, as "Raw Data 1-1000.csv".
+QString CPathDataPage::ExportFileName() const
+{
+    static const char* const MODE_NAMES[] = {"Raw Data", "Length Frequency", "Max. Frequency"};
+    const CPathStatistics& statistics = m_View.m_Statistics;
+    return QStringLiteral("%1 %2-%3.csv")
+        .arg(QLatin1String(MODE_NAMES[m_nListMode]))
+        .arg(statistics.First())
+        .arg(statistics.Last());
 }
 
 void CPathDataPage::OnCompute()

@@ -34,6 +34,7 @@ protected:
 
 private:
     CPathListModel* ListModel() const;
+    QString ExportFileName() const;
     void FillFields();
     void FillList();
     void EmptyPage();

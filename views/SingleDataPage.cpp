@@ -5,6 +5,7 @@
 #include "res/resource.h"
 #include "views/GroupedNumber.h"
 #include "views/ListColumns.h"
+#include "views/ListExport.h"
 #include "views/StartNumberDialog.h"
 #include "views/TessalineSingleView.h"
 
@@ -37,6 +38,8 @@ bool CSingleDataPage::OnInitDialog()
     m_List->setModel(m_pModel);
     m_List->setSelectionBehavior(QAbstractItemView::SelectRows);
     SetColumnWidths(*m_List, INITIAL_COLUMN_WIDTH);
+    CListExport::Install(*m_List,
+                         [this]() { return QStringLiteral("Sequence %1.csv").arg(m_View.m_Sequence.Start()); });
     connect(GetDlgItemAs<QPushButton>(IDC_COMPUTE), &QPushButton::clicked, this, &CSingleDataPage::OnCompute);
     FillPage();
     return true;

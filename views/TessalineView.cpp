@@ -6,6 +6,7 @@
 #include "platform/UiThreadCall.h"
 #include "res/resource.h"
 #include "views/ListColumns.h"
+#include "views/ListExport.h"
 #include "views/RangeDialog.h"
 #include "views/RecordListModel.h"
 
@@ -105,6 +106,8 @@ void CTessalineView::SetUpLists()
         SetColumnWidths(*pList, INITIAL_COLUMN_WIDTH);
     }
     m_pMaximumList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    CListExport::Install(*m_pMaximumList, []() { return QStringLiteral("Sequence Maximum.csv"); });
+    CListExport::Install(*m_pLengthList, []() { return QStringLiteral("Sequence Length Maximum.csv"); });
 }
 
 // Only the bottoms of the tab control and of the results group follow the

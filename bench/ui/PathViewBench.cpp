@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/DrawContext.h"
+#include "views/ListExport.h"
 #include "views/PathGraphPage.h"
 #include "views/PathListModel.h"
 #include "views/TessalinePathView.h"
@@ -15,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTreeView>
 
 #include <memory>
@@ -114,6 +116,20 @@ void BM_SortRawData(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SortRawData)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// "Export as CSV..." of the 250001 Raw Data rows, without the dialog: the
+// text of every row, ungrouped and quoted, written to a file whole.
+void BM_ExportRawDataCsv(benchmark::State& state)
+{
+    CBenchWindow& window = Window();
+    window.DataPage().SetListMode(CPathListModel::RAW_DATA);
+    CListExport* pExport = window.DataPage().m_List->findChild<CListExport*>();
+    QTemporaryDir folder;
+    const QString strPath = folder.filePath(QStringLiteral("raw.csv"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pExport->ExportCsv(strPath));
+}
+BENCHMARK(BM_ExportRawDataCsv)->Unit(benchmark::kMillisecond);
 
 // The paths chart of 250000 segments drawn into a picture, through the
 // chart's off-screen pass, as a paint of the page does.

@@ -1,0 +1,119 @@
+// The charts taken out as pictures: drawn by the page's own paint at the
+// chart's size on screen, copied, saved as PNG or SVG, and a file that
+// cannot be written.
+#include "PathWindow.h"
+#include "SingleWindow.h"
+#include "views/ChartPicture.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QImage>
+#include <QSet>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+CChartPicture& PictureOf(CGraphPage& page)
+{
+    auto* pPicture = page.findChild<CChartPicture*>();
+    EXPECT_NE(pPicture, nullptr);
+    return *pPicture;
+}
+
+// How many of the picture's pixels have the colour.
+int CountPixels(const QImage& image, QRgb crColor)
+{
+    int nCount = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            nCount += image.pixel(x, y) == crColor ? 1 : 0;
+    return nCount;
+}
+
+constexpr QRgb SERIES_BLUE = qRgb(0, 0, 255);
+constexpr QRgb TITLE_RED = qRgb(255, 0, 0);
+
+using CSinglePictureTest = CSingleWindowTest;
+
+TEST_F(CSinglePictureTest, PictureIsTheScreensChartAtItsSize)
+{
+    ClickTab(1);
+    CChartPicture& picture = PictureOf(GraphPage());
+    EXPECT_FALSE(picture.HasChart());
+    ClickTab(0);
+    Compute(QStringLiteral("27"));
+    ClickTab(1);
+    ASSERT_TRUE(picture.HasChart());
+
+    const QImage image = picture.Picture();
+    EXPECT_EQ(image.size(), GraphPage().size());
+    EXPECT_GT(CountPixels(image, SERIES_BLUE), 200);
+    EXPECT_GT(CountPixels(image, TITLE_RED), 50);
+    // The same pixels as the page on screen.
+    const QImage screen = GraphPage().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(image, screen);
+
+    picture.m_pCopyAction->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), image.size());
+}
+
+TEST_F(CSinglePictureTest, SavedAsPngAndSvg)
+{
+    Compute(QStringLiteral("27"));
+    ClickTab(1);
+    CChartPicture& picture = PictureOf(GraphPage());
+    EXPECT_EQ(picture.PictureFileName(), QStringLiteral("Sequence starting by 27.png"));
+    QTemporaryDir folder;
+    const QString strPng = folder.filePath(QStringLiteral("chart.png"));
+    ASSERT_TRUE(picture.SavePicture(strPng));
+    const QImage saved(strPng);
+    EXPECT_EQ(saved.size(), GraphPage().size());
+    EXPECT_GT(CountPixels(saved.convertToFormat(QImage::Format_RGB32), SERIES_BLUE), 200);
+
+    const QString strSvg = folder.filePath(QStringLiteral("chart.SVG"));
+    ASSERT_TRUE(picture.SavePicture(strSvg));
+    QFile svg(strSvg);
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray text = svg.readAll();
+    EXPECT_TRUE(text.contains("<svg")) << text.left(200).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("width=\"%1").arg(GraphPage().width()).toLatin1()));
+    EXPECT_TRUE(text.contains("Sequence Step Index"));  // text stays text
+    EXPECT_FALSE(text.contains("<image"));              // no picture of pixels inside
+}
+
+TEST_F(CSinglePictureTest, UnwritablePictureIsReported)
+{
+    Compute(QStringLiteral("27"));
+    ClickTab(1);
+    QTemporaryDir folder;
+    QFile blocker(folder.filePath(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    CMessageBoxWatch watch;
+    const QString strPath = folder.filePath(QStringLiteral("blocker/chart.png"));
+    EXPECT_FALSE(PictureOf(GraphPage()).SavePicture(strPath));
+    ASSERT_EQ(watch.Texts().size(), 1);
+    EXPECT_TRUE(watch.Texts().first().contains(QDir::toNativeSeparators(strPath)));
+    EXPECT_FALSE(QFile::exists(strPath));
+}
+
+// The paths chart lies below the radio buttons: the picture is the chart
+// alone.
+TEST(PathPicture, PictureLeavesOutTheModeButtons)
+{
+    CPathWindow window;
+    window.Compute(QStringLiteral("1"), QStringLiteral("1000"));
+    CPathGraphPage& page = window.View().m_GraphPage;
+    window.View().TabCtrl()->SetCurSel(1);
+    QApplication::processEvents();
+    CChartPicture& picture = PictureOf(page);
+    ASSERT_TRUE(picture.HasChart());
+    const QImage image = picture.Picture();
+    EXPECT_EQ(image.size(), page.ChartRect().ToQRect().size());
+    EXPECT_LT(image.height(), page.height());
+    EXPECT_GT(CountPixels(image, SERIES_BLUE), 500);
+    EXPECT_EQ(picture.PictureFileName(), QStringLiteral("Paths Length 1 to 1000.png"));
+}
+
+}  // namespace

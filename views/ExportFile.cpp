@@ -1,0 +1,68 @@
+#include "views/ExportFile.h"
+
+#include "platform/MessageBox.h"
+#include "platform/ProfileSettings.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+const QString EXPORT_SECTION = QStringLiteral("Export");
+const QString FOLDER_ENTRY = QStringLiteral("Folder");
+
+// The folder of the last export, or the home folder before the first one or
+// once that folder is gone.
+QString LastExportFolder()
+{
+    const QString strFolder = GetProfileString(EXPORT_SECTION, FOLDER_ENTRY);
+    if (!strFolder.isEmpty() && QFileInfo(strFolder).isDir())
+        return strFolder;
+    return QDir::homePath();
+}
+
+}  // namespace
+
+QString AskExportFileName(QWidget* pParent, const QString& strCaption, const QString& strName, const QString& strFilter)
+{
+    const QString strStart = QDir(LastExportFolder()).filePath(strName);
+    const QString strPath = QFileDialog::getSaveFileName(pParent, strCaption, strStart, strFilter, nullptr,
+                                                         QFileDialog::DontUseNativeDialog);
+    if (!strPath.isEmpty())
+        WriteProfileString(EXPORT_SECTION, FOLDER_ENTRY, QFileInfo(strPath).absolutePath());
+    return strPath;
+}
+
+QString WriteWholeFile(const QString& strPath, const CFileWriter& write)
+{
+    QSaveFile file(strPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (!write(file)) {
+        const QString strReason = file.error() != QFileDevice::NoError
+                                      ? file.errorString()
+                                      : QStringLiteral("The data could not be written.");
+        file.cancelWriting();
+        return strReason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+QString WriteFailureText(const QString& strPath, const QString& strReason)
+{
+    return QStringLiteral("The file \"%1\" could not be written:\n%2")
+        .arg(QDir::toNativeSeparators(strPath), strReason);
+}
+
+bool SaveExportFile(QWidget* pParent, const QString& strPath, const CFileWriter& write)
+{
+    const QString strReason = WriteWholeFile(strPath, write);
+    if (strReason.isEmpty())
+        return true;
+    AfxMessageBox(WriteFailureText(strPath, strReason), EMessageIcon::Error, pParent);
+    return false;
+}
