@@ -77,7 +77,8 @@ TEST_F(CSinglePictureTest, SavedAsPngAndSvg)
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     const QByteArray text = svg.readAll();
     EXPECT_TRUE(text.contains("<svg")) << text.left(200).toStdString();
-    const QString strViewBox = QStringLiteral("viewBox=\"0 0 %1 %2\"").arg(GraphPage().width()).arg(GraphPage().height());
+    const QString strViewBox
+        = QStringLiteral("viewBox=\"0 0 %1 %2\"").arg(GraphPage().width()).arg(GraphPage().height());
     EXPECT_TRUE(text.contains(strViewBox.toLatin1())) << text.left(300).toStdString();
     EXPECT_TRUE(text.contains("Sequence Step Index"));  // text stays text
     EXPECT_FALSE(text.contains("<image"));              // no picture of pixels inside
