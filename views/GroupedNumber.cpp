@@ -2,8 +2,6 @@
 
 #include "engine/WideNumber.h"
 
-#include <QStringList>
-
 QString GroupedNumberText(const CWideNumber& value)
 {
     char szText[NUMBER_TEXT_SIZE];
@@ -17,20 +15,24 @@ namespace {
 constexpr qsizetype GROUP_DIGITS = 6;
 
 // True when text is digits in groups separated by single dots: the first
-// group of one to six digits, every later one of exactly six.
+// group of one to six digits, every later one of exactly six. Read from the
+// right, a dot must follow exactly six digits.
 bool IsGroupedNumber(const QString& text)
 {
-    const QStringList groups = text.split(u'.');
-    for (qsizetype i = 0; i < groups.size(); ++i) {
-        const QString& group = groups[i];
-        const bool bSizeOk = i == 0 ? !group.isEmpty() && group.size() <= GROUP_DIGITS : group.size() == GROUP_DIGITS;
-        if (!bSizeOk)
-            return false;
-        for (const QChar ch : group)
-            if (ch < u'0' || ch > u'9')
+    qsizetype nDigits = 0;  // digits since the last dot, from the right
+    for (qsizetype i = text.size() - 1; i >= 0; --i) {
+        const QChar ch = text[i];
+        if (ch == u'.') {
+            if (nDigits != GROUP_DIGITS)
                 return false;
+            nDigits = 0;
+        } else if (ch >= u'0' && ch <= u'9') {
+            ++nDigits;
+        } else {
+            return false;
+        }
     }
-    return true;
+    return nDigits >= 1 && nDigits <= GROUP_DIGITS;
 }
 
 }  // namespace

@@ -18,32 +18,25 @@ bool NeedsQuotes(const QString& text, QChar cSeparator)
     return false;
 }
 
-void AppendLine(QString& out, const QStringList& cells, const SListTextFormat& format)
+void AppendCell(QString& out, int nColumn, const QString& text, const SListTextFormat& format)
 {
-    for (qsizetype c = 0; c < cells.size(); ++c) {
-        if (c > 0)
-            out += format.m_cSeparator;
-        out += QuotedCell(cells[c], format.m_cSeparator);
-    }
+    if (nColumn > 0)
+        out += format.m_cSeparator;
+    out += QuotedCell(text, format.m_cSeparator);
+}
+
+void AppendTitles(QString& out, const QAbstractItemModel& model, const SListTextFormat& format)
+{
+    for (int c = 0; c < model.columnCount(); ++c)
+        AppendCell(out, c, model.headerData(c, Qt::Horizontal).toString(), format);
     out += format.m_strLineEnd;
 }
 
-QStringList RowCells(const QAbstractItemModel& model, int nRow)
+void AppendRow(QString& out, const QAbstractItemModel& model, int nRow, const SListTextFormat& format)
 {
-    QStringList cells;
-    const int nColumns = model.columnCount();
-    cells.reserve(nColumns);
-    for (int c = 0; c < nColumns; ++c)
-        cells << UngroupedNumberText(model.index(nRow, c).data().toString());
-    return cells;
-}
-
-QStringList TitleCells(const QAbstractItemModel& model)
-{
-    QStringList cells;
     for (int c = 0; c < model.columnCount(); ++c)
-        cells << model.headerData(c, Qt::Horizontal).toString();
-    return cells;
+        AppendCell(out, c, UngroupedNumberText(model.index(nRow, c).data().toString()), format);
+    out += format.m_strLineEnd;
 }
 
 }  // namespace
@@ -60,13 +53,13 @@ QString QuotedCell(const QString& text, QChar cSeparator)
 QString ListText(const QAbstractItemModel& model, const std::vector<int>& rows, const SListTextFormat& format)
 {
     QString out;
-    AppendLine(out, TitleCells(model), format);
+    AppendTitles(out, model, format);
     if (rows.empty()) {
         for (int nRow = 0; nRow < model.rowCount(); ++nRow)
-            AppendLine(out, RowCells(model, nRow), format);
+            AppendRow(out, model, nRow, format);
     } else {
         for (int nRow : rows)
-            AppendLine(out, RowCells(model, nRow), format);
+            AppendRow(out, model, nRow, format);
     }
     return out;
 }
