@@ -109,6 +109,8 @@ bool CChartPicture::WriteSvg(QIODevice& device) const
     generator.setOutputDevice(&device);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
+    // Viewers then show it as large as the screen does.
+    generator.setResolution(m_Page.logicalDpiX());
     generator.setTitle(m_Page.ChartTitle().trimmed());
     generator.setDescription(QStringLiteral("Made by Tessaline"));
     QPainter painter;

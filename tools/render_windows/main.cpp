@@ -6,6 +6,7 @@
 #include "app/TessalineApp.h"
 #include "platform/TabCtrl.h"
 #include "res/resource.h"
+#include "views/ChartPicture.h"
 #include "views/TessalinePathView.h"
 #include "views/TessalineSingleView.h"
 #include "views/TessalineView.h"
@@ -69,6 +70,10 @@ void RenderPathWindow(CMainFrame* pFrame, const QDir& outDir)
         pView->m_GraphPage.SetGraphMode(static_cast<CPathGraphPage::EGraphMode>(nMode));
         Save(pFrame, outDir, QStringLiteral("paths_graph_%1").arg(nMode == 0 ? "length" : "maximum"));
     }
+    // The chart as "Save Picture..." writes it, as a vector picture.
+    const QString path = outDir.filePath(QStringLiteral("paths_graph_picture.svg"));
+    if (pView->m_GraphPage.findChild<CChartPicture*>()->SavePicture(path))
+        std::printf("%s\n", qPrintable(path));
 }
 
 // Answers the range dialog that Start opens with first and last.
