@@ -3,6 +3,7 @@
 // cannot be written.
 #include "PathWindow.h"
 #include "SingleWindow.h"
+#include "common/PopupMenu.h"
 #include "views/ChartPicture.h"
 
 #include <QClipboard>
@@ -116,6 +117,23 @@ TEST(PathPicture, PictureLeavesOutTheModeButtons)
     EXPECT_LT(image.height(), page.height());
     EXPECT_GT(CountPixels(image, SERIES_BLUE), 500);
     EXPECT_EQ(picture.PictureFileName(), QStringLiteral("Paths Length 1 to 1000.png"));
+}
+
+// A right click on the chart offers the pictures; one on the strip of the
+// mode buttons above it offers nothing.
+TEST(PathPicture, ContextMenuOnTheChartOnly)
+{
+    CPathWindow window;
+    CPathGraphPage& page = window.View().m_GraphPage;
+    const QPoint ptChart = page.ChartRect().ToQRect().center();
+    const auto rightClick = [&page](QPoint pt) {
+        return PopupMenuTexts([&page, pt]() { emit page.customContextMenuRequested(pt); }, 300);
+    };
+    EXPECT_EQ(rightClick(ptChart),
+              QStringList({QStringLiteral("Copy Picture (grayed)"), QStringLiteral("Save Picture... (grayed)")}));
+    window.Compute(QStringLiteral("1"), QStringLiteral("100"));
+    EXPECT_EQ(rightClick(ptChart), QStringList({QStringLiteral("Copy Picture"), QStringLiteral("Save Picture...")}));
+    EXPECT_EQ(rightClick(QPoint(5, 5)), QStringList());
 }
 
 }  // namespace

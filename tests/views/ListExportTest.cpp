@@ -5,6 +5,7 @@
 #include "SearchWindow.h"
 #include "SingleWindow.h"
 #include "common/DialogInput.h"
+#include "common/PopupMenu.h"
 #include "platform/ProfileSettings.h"
 #include "views/GroupedNumber.h"
 #include "views/ListExport.h"
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QMenu>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -96,22 +96,10 @@ QString Clipboard()
     return QGuiApplication::clipboard()->text();
 }
 
-// The texts of the context menu that a right click on the list opens,
-// closed again.
+// The texts of the context menu that a right click on the list opens.
 QStringList ContextMenuTexts(QTreeView& list)
 {
-    QStringList texts;
-    QTimer::singleShot(0, [&texts]() {
-        if (!QTest::qWaitFor([]() { return QApplication::activePopupWidget() != nullptr; }))
-            return;
-        if (auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            for (QAction* pAction : pMenu->actions())
-                texts << pAction->text() + (pAction->isEnabled() ? QString() : QStringLiteral(" (grayed)"));
-            pMenu->close();
-        }
-    });
-    emit list.customContextMenuRequested(QPoint(5, 5));
-    return texts;
+    return PopupMenuTexts([&list]() { emit list.customContextMenuRequested(QPoint(5, 5)); });
 }
 
 class CPathListExportTest : public ::testing::Test {
