@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace {
@@ -23,15 +24,34 @@ QString LastExportFolder()
     return QDir::homePath();
 }
 
+// The suffix of a name filter's first pattern: "png" of "PNG pictures
+// (*.png)"; empty for "All files (*)".
+QString FilterSuffix(const QString& strFilter)
+{
+    static const QRegularExpression PATTERN(QStringLiteral("\\(\\*\\.(\\w+)"));
+    return PATTERN.match(strFilter).captured(1);
+}
+
 }  // namespace
 
 QString AskExportFileName(QWidget* pParent, const QString& strCaption, const QString& strName, const QString& strFilter)
 {
-    const QString strStart = QDir(LastExportFolder()).filePath(strName);
-    const QString strPath = QFileDialog::getSaveFileName(pParent, strCaption, strStart, strFilter, nullptr,
-                                                         QFileDialog::DontUseNativeDialog);
-    if (!strPath.isEmpty())
-        WriteProfileString(EXPORT_SECTION, FOLDER_ENTRY, QFileInfo(strPath).absolutePath());
+    QFileDialog dialog(pParent, strCaption, LastExportFolder(), strFilter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // A name typed without a suffix gets the one of the chosen type.
+    dialog.setDefaultSuffix(FilterSuffix(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected,
+                     [&dialog](const QString& strChosen) { dialog.setDefaultSuffix(FilterSuffix(strChosen)); });
+    dialog.selectFile(strName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    QString strPath = dialog.selectedFiles().constFirst();
+    const QString strSuffix = FilterSuffix(dialog.selectedNameFilter());
+    if (QFileInfo(strPath).suffix().isEmpty() && !strSuffix.isEmpty())
+        strPath += u'.' + strSuffix;
+    WriteProfileString(EXPORT_SECTION, FOLDER_ENTRY, QFileInfo(strPath).absolutePath());
     return strPath;
 }
 

@@ -77,7 +77,7 @@ std::vector<int> CListExport::RowsToCopy() const
 
 void CListExport::OnCopy()
 {
-    if (m_List.model() == nullptr)
+    if (m_List.model() == nullptr || m_List.model()->rowCount() == 0)
         return;
     CWaitCursor wait;
     QGuiApplication::clipboard()->setText(ListText(*m_List.model(), RowsToCopy(), TAB_SEPARATED));

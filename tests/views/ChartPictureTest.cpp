@@ -7,7 +7,9 @@
 #include "views/ChartPicture.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QSet>
 #include <QTemporaryDir>
@@ -83,6 +85,31 @@ TEST_F(CSinglePictureTest, SavedAsPngAndSvg)
     EXPECT_TRUE(text.contains(strViewBox.toLatin1())) << text.left(300).toStdString();
     EXPECT_TRUE(text.contains("Sequence Step Index"));  // text stays text
     EXPECT_FALSE(text.contains("<image"));              // no picture of pixels inside
+}
+
+// Choosing the SVG type in the dialog makes a name typed without a suffix
+// an SVG file.
+TEST_F(CSinglePictureTest, DialogTypeGivesTheSuffix)
+{
+    Compute(QStringLiteral("27"));
+    ClickTab(1);
+    QTemporaryDir folder;
+    AnswerNextModal([&folder](QWidget* pModal) {
+        auto* pDialog = qobject_cast<QFileDialog*>(pModal);
+        ASSERT_NE(pDialog, nullptr);
+        auto* pTypes = pDialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(pTypes, nullptr);
+        const int nSvg = pTypes->findText(QStringLiteral("SVG pictures (*.svg)"));
+        ASSERT_GE(nSvg, 0);
+        pTypes->setCurrentIndex(nSvg);
+        emit pTypes->activated(nSvg);
+        pDialog->selectFile(folder.filePath(QStringLiteral("chart")));
+        static_cast<QDialog*>(pDialog)->accept();
+    });
+    PictureOf(GraphPage()).m_pSaveAction->trigger();
+    QFile svg(folder.filePath(QStringLiteral("chart.svg")));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains("<svg"));
 }
 
 TEST_F(CSinglePictureTest, UnwritablePictureIsReported)

@@ -172,8 +172,8 @@ TEST_F(CPathListExportTest, ContextMenuOffersCopyAndExport)
               QStringList({QStringLiteral("Copy"), QStringLiteral("Export as CSV...")}));
 }
 
-// The dialog offers the mode and the range as the name and starts where the
-// last export went.
+// The dialog offers the mode and the range as the name, adds ".csv" to a
+// name typed without it, and starts where the last export went.
 TEST_F(CPathListExportTest, ExportDialogRemembersTheFolder)
 {
     m_Window.Compute(QStringLiteral("1"), QStringLiteral("10"));
@@ -182,7 +182,7 @@ TEST_F(CPathListExportTest, ExportDialogRemembersTheFolder)
         auto* pDialog = qobject_cast<QFileDialog*>(pModal);
         ASSERT_NE(pDialog, nullptr);
         strOffered = pDialog->selectedFiles().value(0);
-        pDialog->selectFile(PathOf("chosen.csv"));
+        pDialog->selectFile(PathOf("chosen"));  // typed without a suffix
         static_cast<QDialog*>(pDialog)->accept();
     });
     ExportOf(m_Window.List()).m_pExportAction->trigger();
