@@ -69,7 +69,8 @@ case "${1:-}" in
         ;;
     test)
         install_missing
-        build
+        # Explicit, since "run" leaves the tests switched off in the cache.
+        build -DTESSALINE_BUILD_TESTS=ON -DTESSALINE_BUILD_BENCH=ON
         cd build && ctest --output-on-failure -j "$(nproc)"
         ;;
     pictures)
