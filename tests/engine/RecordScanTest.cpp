@@ -208,16 +208,26 @@ TEST(RecordScanTest, AResumedScanCarriesTheRunningRecords)
 }
 
 // Stop after k blocks of a range that would take for ever: the scan returns
-// the end of the last block merged, having used every thread it was given,
-// and not one of its workers runs on.
+// the end of the last block merged, having had the workers its thread count
+// names, and not one of them runs on. 0 or less names one per core, one
+// thread none, and no scan has more than RECORD_SCAN_MAX_THREADS (one case,
+// as so many threads are slow to make).
 TEST(RecordScanTest, StopEndsTheScanAndEveryWorker)
 {
-    for (const int nThreads : {1, 2, 7}) {
+    const int nCores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int nAllCores = nCores > 1 ? nCores : 0;
+    const struct {
+        int nThreads;
+        int nWorkers;
+    } threads[] = {{1, 0}, {2, 2}, {7, 7}, {0, nAllCores}, {-3, nAllCores}, {1000, RECORD_SCAN_MAX_THREADS}};
+    for (const auto& t : threads) {
         for (const int64_t nBlock : {int64_t{1}, int64_t{1000}, int64_t{0}}) {
             for (const int nBlocks : {0, 1, 5}) {
-                SCOPED_TRACE(std::to_string(nThreads) + " threads, blocks of " + std::to_string(nBlock)
+                if (t.nThreads > RECORD_SCAN_MAX_THREADS && (nBlock != 0 || nBlocks != 1))
+                    continue;
+                SCOPED_TRACE(std::to_string(t.nThreads) + " threads, blocks of " + std::to_string(nBlock)
                              + ", stop after " + std::to_string(nBlocks));
-                SRecordScanJob job = Job(1, MAX_INT, nThreads, nBlock);
+                SRecordScanJob job = Job(1, MAX_INT, t.nThreads, nBlock);
                 int nAsked = 0;
                 job.m_fnStop = [&nAsked, nBlocks] { return nAsked++ == nBlocks; };
                 CCollector collector;
@@ -229,7 +239,7 @@ TEST(RecordScanTest, StopEndsTheScanAndEveryWorker)
                 for (const SFoundRecord& record : collector.m_Records)
                     EXPECT_LT(record.m_nNumber, nStoppedAt);
                 if (nBlocks > 0) {
-                    EXPECT_EQ(collector.m_nMostWorkers, nThreads == 1 ? 0 : nThreads);
+                    EXPECT_EQ(collector.m_nMostWorkers, t.nWorkers);
                 }
             }
         }
