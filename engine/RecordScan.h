@@ -60,7 +60,7 @@ struct SRecordScanJob {
     int64_t m_nFirst = 1;       // the first start tested, 1 or more
     int64_t m_nEnd = 1;         // one past the last start tested
     SRunningRecords m_Records;  // where the search starts from (a resumed search carries its records)
-    int m_nThreads = 0;         // worker threads; 0 or less: every core of the machine
+    int m_nThreads = 0;         // threads that compute; 0 or less: one per core
     int64_t m_nBlockSize = 0;   // 0: sized by time (RECORD_SCAN_BLOCK_MS)
     // Asked between blocks; true stops the scan. Empty: never stops.
     std::function<bool()> m_fnStop;

@@ -74,9 +74,9 @@ protected:
 struct RecordSearchParams {
     int64_t m_nFirst = 0;
     int64_t m_nLast = 0;  // not itself tested
-    int m_nThreads = 0;   // threads that compute; 0: every core
-    // Start numbers per block of the scan; 0 sizes blocks by time. Reports
-    // come and stop is seen between blocks.
+    int m_nThreads = 0;   // threads that compute; 0 or less: one per core
+    // Start numbers per block of the scan; 0 sizes blocks by time. Stop is
+    // seen, and progress posted, between blocks.
     int64_t m_nBlockSize = 0;
     // The first start number of the block being merged; once the range is
     // finished, the last one tested.
