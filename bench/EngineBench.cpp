@@ -1,13 +1,16 @@
 // Speed of the sequence engine. The flagged stepper is measured beside the
-// plain three-limb loop in the same run, on the same start numbers.
+// plain three-limb loop in the same run, on the same start numbers; the
+// record search on every core beside the same search on one thread.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <vector>
 
 #include "engine/PathStatistics.h"
+#include "engine/RecordScan.h"
 #include "engine/ReferenceSequence.h"
 #include "engine/SequenceStepper.h"
 
@@ -98,4 +101,44 @@ void BM_ComputeAndBothTables(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ComputeAndBothTables)->Unit(benchmark::kMillisecond);
+
+// Counts what a search delivers, so that nothing is optimized away.
+class CRecordCount : public IRecordScanSink {
+public:
+    void OnRecord(const SFoundRecord&) override { ++m_nRecords; }
+    void OnBlockDone(int64_t) override {}
+    int64_t m_nRecords = 0;
+};
+
+// The record search of 1..range(0); range(1) threads, 0 for every core.
+// Wall-clock time: the work is done on other threads than this one.
+// Ranges of 10^7 and 10^8 for quick runs, 10^9 for the figure that counts.
+void BM_RecordSearch(benchmark::State& state)
+{
+    SRecordScanJob job;
+    job.m_nFirst = 1;
+    job.m_nEnd = state.range(0) + 1;
+    job.m_nThreads = static_cast<int>(state.range(1));
+    CRecordCount count;
+    const std::clock_t nStart = std::clock();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ScanRecords(job, count));
+    const double dIterations = static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["records"] = static_cast<double>(count.m_nRecords) / dIterations;
+    // The processor time of every thread: on a busy machine, what the search
+    // itself cost, where the wall clock also counts the others' work.
+    state.counters["cpu_s_all_threads"] = static_cast<double>(std::clock() - nStart) / CLOCKS_PER_SEC / dIterations;
+}
+BENCHMARK(BM_RecordSearch)
+    ->ArgNames({"last", "threads"})
+    ->Args({10000000, 0})
+    ->Args({10000000, 1})
+    ->Args({100000000, 0})
+    ->Args({100000000, 1})
+    ->Args({1000000000, 0})
+    ->Args({1000000000, 1})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 }  // namespace

@@ -1,25 +1,49 @@
 #include "engine/RecordScan.h"
 
 #include <algorithm>
+#include <thread>
 
+#include "engine/RecordBlockQueue.h"
 #include "engine/SequenceBlock.h"
+
+namespace {
+// Summaries are made this many at a time, so a block of any size needs only
+// this much room for them.
+constexpr int64_t SUMMARY_CHUNK = 1024;
+
+// 0 or less: one per core. One thread needs no worker: the caller computes.
+int WorkerCount(int nThreads)
+{
+    if (nThreads <= 0)
+        nThreads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    nThreads = std::min(nThreads, RECORD_SCAN_MAX_THREADS);
+    return nThreads > 1 ? nThreads : 0;
+}
+}  // namespace
 
 std::vector<SFoundRecord> FindBlockRecords(int64_t nFirst, int64_t nCount)
 {
-    std::vector<CSequenceSummary> summaries(static_cast<std::size_t>(nCount));
-    SummarizeBlock(nFirst, summaries);
     std::vector<SFoundRecord> records;
+    if (nCount <= 0)
+        return records;
+    std::vector<CSequenceSummary> summaries(static_cast<std::size_t>(std::min(nCount, SUMMARY_CHUNK)));
     SRunningRecords best;
-    for (int64_t i = 0; i < nCount; ++i) {
-        const CSequenceSummary& summary = summaries[static_cast<std::size_t>(i)];
-        const int64_t nNumber = nFirst + i;
-        if (i == 0 || CWideNumber::Compare(summary.m_Max, best.m_Max) > 0) {
-            best.m_Max = summary.m_Max;
-            records.push_back({ERecordKind::Maximum, nNumber, summary.m_Max, 0});
-        }
-        if (i == 0 || summary.m_nLength > best.m_nLength) {
-            best.m_nLength = summary.m_nLength;
-            records.push_back({ERecordKind::Length, nNumber, CWideNumber{}, summary.m_nLength});
+    for (int64_t nDone = 0; nDone < nCount; nDone += SUMMARY_CHUNK) {
+        const auto chunk
+            = std::span(summaries).first(static_cast<std::size_t>(std::min(SUMMARY_CHUNK, nCount - nDone)));
+        SummarizeBlock(nFirst + nDone, chunk);
+        for (std::size_t i = 0; i < chunk.size(); ++i) {
+            const CSequenceSummary& summary = chunk[i];
+            const int64_t nNumber = nFirst + nDone + static_cast<int64_t>(i);
+            const bool bFirst = nNumber == nFirst;
+            if (bFirst || CWideNumber::Compare(summary.m_Max, best.m_Max) > 0) {
+                best.m_Max = summary.m_Max;
+                records.push_back({ERecordKind::Maximum, nNumber, summary.m_Max, 0});
+            }
+            if (bFirst || summary.m_nLength > best.m_nLength) {
+                best.m_nLength = summary.m_nLength;
+                records.push_back({ERecordKind::Length, nNumber, CWideNumber{}, summary.m_nLength});
+            }
         }
     }
     return records;
@@ -41,19 +65,26 @@ void MergeBlockRecords(std::span<const SFoundRecord> blockRecords, SRunningRecor
     }
 }
 
-// One thread for now: blocks in ascending order, each found and merged.
 int64_t ScanRecords(const SRecordScanJob& job, IRecordScanSink& sink)
 {
-    const int64_t nBlock = job.m_nBlockSize > 0 ? job.m_nBlockSize : RECORD_SCAN_BLOCK;
-    SRunningRecords running = job.m_Records;
     int64_t nNext = std::max<int64_t>(job.m_nFirst, 1);
+    if (nNext >= job.m_nEnd)
+        return nNext;
+    const CBlockSizer sizer(job.m_nBlockSize, std::chrono::milliseconds(RECORD_SCAN_BLOCK_MS));
+    CRecordBlockQueue blocks(nNext, job.m_nEnd, WorkerCount(job.m_nThreads), sizer);
+    SRunningRecords running = job.m_Records;
     while (nNext < job.m_nEnd) {
         if (job.m_fnStop && job.m_fnStop())
-            return nNext;
-        const int64_t nCount = std::min(nBlock, job.m_nEnd - nNext);
-        MergeBlockRecords(FindBlockRecords(nNext, nCount), running, sink);
-        nNext += nCount;
+            break;
+        const SRecordBlock block = blocks.Take();
+        MergeBlockRecords(block.m_Records, running, sink);
+        nNext += block.m_nCount;
         sink.OnBlockDone(nNext);
     }
     return nNext;
+}
+
+int RunningRecordScanWorkers()
+{
+    return CRecordBlockQueue::RunningWorkers();
 }

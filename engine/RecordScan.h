@@ -47,15 +47,21 @@ protected:
     ~IRecordScanSink() = default;
 };
 
-// Start numbers of one block unless a job asks for another size.
+// A fixed block size for jobs that want one (m_nBlockSize).
 inline constexpr int64_t RECORD_SCAN_BLOCK = 1 << 16;
+// By default blocks are sized to take about this long on one core, so that a
+// stop is answered within a few blocks' time however slow or fast the start
+// numbers of the range are, and the hand-over costs nothing beside them.
+inline constexpr int RECORD_SCAN_BLOCK_MS = 10;
+// More worker threads than this are not made, whatever a job asks.
+inline constexpr int RECORD_SCAN_MAX_THREADS = 256;
 
 struct SRecordScanJob {
     int64_t m_nFirst = 1;       // the first start tested, 1 or more
     int64_t m_nEnd = 1;         // one past the last start tested
     SRunningRecords m_Records;  // where the search starts from (a resumed search carries its records)
-    int m_nThreads = 0;         // 0: every core of the machine
-    int64_t m_nBlockSize = 0;   // 0: RECORD_SCAN_BLOCK
+    int m_nThreads = 0;         // threads that compute; 0 or less: one per core
+    int64_t m_nBlockSize = 0;   // 0: sized by time (RECORD_SCAN_BLOCK_MS)
     // Asked between blocks; true stops the scan. Empty: never stops.
     std::function<bool()> m_fnStop;
 };
@@ -70,6 +76,16 @@ std::vector<SFoundRecord> FindBlockRecords(int64_t nFirst, int64_t nCount);
 // and takes them into the running records.
 void MergeBlockRecords(std::span<const SFoundRecord> blockRecords, SRunningRecords& running, IRecordScanSink& sink);
 
-// Runs the job and returns the first start number not tested: m_nEnd when
-// the range was finished, less when it was stopped.
+// Runs the job and returns the first start number not merged: m_nEnd when
+// the range was finished, less when it was stopped. Worker threads compute
+// the block-local records of blocks ahead, a few blocks per thread at most;
+// the calling thread merges them in ascending order and is the one that
+// calls the sink and m_fnStop. Once m_fnStop says stop, no new block is
+// begun, and every worker has ended before the call returns. With one
+// thread, or when no worker thread can be made, the calling thread computes
+// the blocks itself.
 int64_t ScanRecords(const SRecordScanJob& job, IRecordScanSink& sink);
+
+// The worker threads of all scans that have not ended yet: 0 whenever no
+// scan runs, as no worker outlives its scan.
+int RunningRecordScanWorkers();

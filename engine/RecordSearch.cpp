@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/SequenceStepper.h"
+#include "engine/RecordScan.h"
 #include "engine/TickCounter.h"
 
 namespace {
@@ -16,33 +16,40 @@ int64_t FirstTested(const RecordSearchParams& params)
     return std::max<int64_t>(params.m_nFirst, 1);
 }
 
-// The state of one run; lives on the worker's stack.
-class CRecordSearch {
+// The state of one run; lives on the worker's stack. The scan calls it from
+// the worker's thread only.
+class CRecordSearch : private IRecordScanSink {
 public:
     explicit CRecordSearch(RecordSearchParams& params)
         : m_Params(params)
-        , m_nProgressStep(RecordSearchProgressStep(FirstTested(params), params.m_nLast))
+        , m_nFirst(FirstTested(params))
+        , m_nProgressStep(std::max<int64_t>(RecordSearchProgressStep(m_nFirst, params.m_nLast), 1))
         , m_nStartTick(Ticks())
+        , m_nNext(m_nFirst)
     {}
 
     int Run();
 
 private:
+    void OnRecord(const SFoundRecord& record) override;
+    void OnBlockDone(int64_t nNext) override;
+
+    bool IsStopAsked();
     uint32_t Ticks() const { return m_Params.m_fnTicks ? m_Params.m_fnTicks() : TickCount(); }
     uint32_t Elapsed() const { return Ticks() - m_nStartTick; }
-    void TestNumber(int64_t nNumber);
     void ReportMaximum(int64_t nNumber, const CWideNumber& max);
     void ReportLength(int64_t nNumber, int32_t nLength);
     void Deliver(int nMessage, const RecordReport& report);
-    void CountProgress(int64_t nNumber);
+    void PostProgress();
     void Finish();
 
     RecordSearchParams& m_Params;
-    const int64_t m_nProgressStep;
-    int64_t m_nProgressCounter = 0;
+    const int64_t m_nFirst;
+    const int64_t m_nProgressStep;  // 1 where a number-by-number search reports after every number
+    int64_t m_nProgressCount = 0;   // step multiples passed and posted
     const uint32_t m_nStartTick;
-    CWideNumber m_BestMax;
-    int32_t m_nBestLength = 0;
+    int64_t m_nNext;  // the first start number not tested yet
+    bool m_bStopped = false;
     RecordReport m_MaxReport;
     RecordReport m_LengthReport;
 };
@@ -56,30 +63,42 @@ void WriteNumberText(char (&szText)[NUMBER_TEXT_SIZE], int64_t nNumber)
 
 int CRecordSearch::Run()
 {
-    for (int64_t n = FirstTested(m_Params); n < m_Params.m_nLast; ++n) {
-        // Only atomicity matters to the reader: no ordering is needed.
-        m_Params.m_nCurrent.store(n, std::memory_order_relaxed);
-        if (m_Params.m_StopEvent.TryWait())
-            return 0;
-        TestNumber(n);
-    }
+    SRecordScanJob job;
+    job.m_nFirst = m_nFirst;
+    job.m_nEnd = m_Params.m_nLast;
+    job.m_nThreads = m_Params.m_nThreads;
+    job.m_nBlockSize = m_Params.m_nBlockSize;
+    job.m_fnStop = [this] { return IsStopAsked(); };
+    ScanRecords(job, *this);
+    if (m_bStopped)
+        return 0;
+    if (m_nNext > m_nFirst)
+        m_Params.m_nCurrent.store(m_nNext - 1, std::memory_order_relaxed);
     Finish();
     return 1;
 }
 
-void CRecordSearch::TestNumber(int64_t nNumber)
+// Asked before each block: the block's first number is the one worked on.
+bool CRecordSearch::IsStopAsked()
 {
-    const CSequenceSummary summary = SummarizeSequence(nNumber);
-    if (CWideNumber::Compare(summary.m_Max, m_BestMax) > 0) {
-        m_BestMax = summary.m_Max;
-        ReportMaximum(nNumber, summary.m_Max);
-    }
-    const auto nLength = static_cast<int32_t>(summary.m_nLength);
-    if (nLength > m_nBestLength) {
-        m_nBestLength = nLength;
-        ReportLength(nNumber, nLength);
-    }
-    CountProgress(nNumber);
+    // Only atomicity matters to the reader: no ordering is needed.
+    m_Params.m_nCurrent.store(m_nNext, std::memory_order_relaxed);
+    m_bStopped = m_Params.m_StopEvent.TryWait();
+    return m_bStopped;
+}
+
+void CRecordSearch::OnRecord(const SFoundRecord& record)
+{
+    if (record.m_eKind == ERecordKind::Maximum)
+        ReportMaximum(record.m_nNumber, record.m_Max);
+    else
+        ReportLength(record.m_nNumber, static_cast<int32_t>(record.m_nLength));
+}
+
+void CRecordSearch::OnBlockDone(int64_t nNext)
+{
+    m_nNext = nNext;
+    PostProgress();
 }
 
 void CRecordSearch::ReportMaximum(int64_t nNumber, const CWideNumber& max)
@@ -113,13 +132,16 @@ void CRecordSearch::Deliver(int nMessage, const RecordReport& report)
         m_Params.m_pWindow->PostRecord(nMessage, std::make_unique<RecordReport>(report));
 }
 
-void CRecordSearch::CountProgress(int64_t nNumber)
+// One post per block at most, with the last step multiple the block passed:
+// the bar moves as with a post every step, without flooding the view.
+void CRecordSearch::PostProgress()
 {
-    if (++m_nProgressCounter < m_nProgressStep)
+    const int64_t nCount = (m_nNext - m_nFirst) / m_nProgressStep;
+    if (nCount == m_nProgressCount)
         return;
+    m_nProgressCount = nCount;
     if (m_Params.m_pWindow)
-        m_Params.m_pWindow->PostProgress(nNumber);
-    m_nProgressCounter = 0;
+        m_Params.m_pWindow->PostProgress(m_nFirst - 1 + nCount * m_nProgressStep);
 }
 
 void CRecordSearch::Finish()

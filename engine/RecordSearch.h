@@ -8,8 +8,9 @@
 #include "engine/AutoResetEvent.h"
 #include "engine/WideNumber.h"
 
-// The record search: a worker thread walks a range of start numbers and
-// reports each one whose sequence sets a new maximum or a new length.
+// The record search: a worker thread walks a range of start numbers, with
+// helper threads on every core (ScanRecords), and reports each one whose
+// sequence sets a new maximum or a new length.
 
 // The window messages a search sends to its view.
 inline constexpr int WM_SEARCH_PROGRESS = 1025;       // the start number just tested
@@ -21,7 +22,8 @@ inline constexpr int WM_SEARCH_MAX_RECORD = 1027;     // RecordReport: number, m
 inline constexpr uint32_t SEARCH_SEND_PERIOD_MS = 1500;
 // The pause between the end of a range and the end actions.
 inline constexpr uint32_t SEARCH_END_PAUSE_MS = 1000;
-// Progress is reported at most once per this many start numbers.
+// Progress is reported at most once per this many start numbers, and at most
+// once per block of the scan.
 inline constexpr int64_t SEARCH_MAX_PROGRESS_STEP = 1000;
 
 // One record. Texts are grouped by six digits; a maximum record leaves
@@ -59,8 +61,9 @@ protected:
 };
 
 // The block a view shares with its worker; it must outlive the worker.
-// m_nFirst, m_nLast, m_pWindow and the two hooks are written before the start
-// event is set and read by the worker only after its wait for it.
+// m_nFirst, m_nLast, m_nThreads, m_nBlockSize, m_pWindow and the two hooks
+// are written before the start event is set and read by the worker only
+// after its wait for it.
 //
 // The worker takes the start signal (its wait) and a stop signal it sees,
 // sets the done signal last and touches the events in no other way. A stop
@@ -71,6 +74,12 @@ protected:
 struct RecordSearchParams {
     int64_t m_nFirst = 0;
     int64_t m_nLast = 0;  // not itself tested
+    int m_nThreads = 0;   // threads that compute; 0 or less: one per core
+    // Start numbers per block of the scan; 0 sizes blocks by time. Stop is
+    // seen, and progress posted, between blocks.
+    int64_t m_nBlockSize = 0;
+    // The first start number of the block being merged; once the range is
+    // finished, the last one tested.
     std::atomic<int64_t> m_nCurrent = 0;
     // Null: records are still tracked, but nothing is reported and the end
     // actions are skipped.
@@ -89,7 +98,11 @@ struct RecordSearchParams {
 int64_t RecordSearchProgressStep(int64_t nFirst, int64_t nLast);
 
 // Tests max(first, 1) .. last - 1 (0 and below never reach 1), reporting
-// records and progress; the stop event is tested before each start number.
+// records in ascending order of start numbers and progress; the stop event
+// is tested before each block. Progress is posted after a block when the
+// numbers tested have passed one or more multiples of the progress step
+// (counted from the first tested), with the last multiple passed: the
+// numbers a number-by-number search posts, less those a block passed by.
 // Returns 0 when stopped, 1 when the range was finished (after the pause
 // and the end actions).
 int RunRecordSearch(RecordSearchParams& params);

@@ -2,6 +2,7 @@
 
 #include "platform/MainFrameLink.h"
 #include "platform/MessageBox.h"
+#include "platform/ProfileSettings.h"
 #include "platform/TabCtrl.h"
 #include "platform/UiThreadCall.h"
 #include "res/resource.h"
@@ -41,6 +42,10 @@ private:
 const SCmdEntry<CTessalineView> COMMANDS[] = {
     {ID_SHOW_CURRENT_NUMBER, &CTessalineView::OnShowCurrentNumber, &CTessalineView::OnUpdateShowCurrentNumber},
 };
+
+// How many threads a search computes on; 0 or less: every core.
+const QString OPTIONS_SECTION = QStringLiteral("Options");
+const QString SEARCH_THREADS_ENTRY = QStringLiteral("SearchThreads");
 
 // Hidden the classic way: no size at the corner, so it takes no room.
 void HideList(QWidget* pList)
@@ -179,6 +184,7 @@ void CTessalineView::OnStart()
     SetRunning(true);
     m_Search.m_nFirst = dialog.m_nFirst;
     m_Search.m_nLast = dialog.m_nLast;
+    m_Search.m_nThreads = GetProfileInt(OPTIONS_SECTION, SEARCH_THREADS_ENTRY, 0);
     ShowNewSearch(dialog.m_strFirst, dialog.m_strLast);
     m_Search.m_StartEvent.Set();
     UpdateMainFrameCloseItem(true);

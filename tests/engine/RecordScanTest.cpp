@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <limits>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/BlockSizer.h"
 #include "engine/RecordScan.h"
+#include "engine/SequenceStepper.h"
 
 namespace {
 // Logs records as "M number" and "L number" and the block ends as "B next".
@@ -82,5 +89,192 @@ TEST(RecordScanTest, BlockLocalRecordsStartWithTheFirstNumberOfTheBlock)
     EXPECT_EQ(records[1], (SFoundRecord{ERecordKind::Length, 6, CWideNumber{}, 8}));
     EXPECT_EQ(records[2], (SFoundRecord{ERecordKind::Maximum, 7, CWideNumber{52, 0, 0}, 0}));
     EXPECT_EQ(records[3], (SFoundRecord{ERecordKind::Length, 7, CWideNumber{}, 16}));
+}
+
+constexpr int64_t MAX_INT = std::numeric_limits<int64_t>::max();
+
+// The records of a loop over one start number at a time, from the running
+// records given: what every scan must deliver.
+std::vector<SFoundRecord> RecordsOneByOne(int64_t nFirst, int64_t nEnd, SRunningRecords running = {})
+{
+    std::vector<SFoundRecord> records;
+    for (int64_t n = nFirst; n < nEnd; ++n) {
+        const CSequenceSummary summary = SummarizeSequence(n);
+        if (CWideNumber::Compare(summary.m_Max, running.m_Max) > 0) {
+            running.m_Max = summary.m_Max;
+            records.push_back({ERecordKind::Maximum, n, summary.m_Max, 0});
+        }
+        if (summary.m_nLength > running.m_nLength) {
+            running.m_nLength = summary.m_nLength;
+            records.push_back({ERecordKind::Length, n, CWideNumber{}, summary.m_nLength});
+        }
+    }
+    return records;
+}
+
+const std::vector<SFoundRecord>& RecordsToAMillion()
+{
+    static const std::vector<SFoundRecord> records = RecordsOneByOne(1, 1000001);
+    return records;
+}
+
+// Keeps what a scan delivers, the threads it delivers on and the most worker
+// threads running at a block's end.
+class CCollector : public IRecordScanSink {
+public:
+    void OnRecord(const SFoundRecord& record) override
+    {
+        m_Records.push_back(record);
+        m_Threads.insert(std::this_thread::get_id());
+    }
+    void OnBlockDone(int64_t nNext) override
+    {
+        m_BlockEnds.push_back(nNext);
+        m_Threads.insert(std::this_thread::get_id());
+        m_nMostWorkers = std::max(m_nMostWorkers, RunningRecordScanWorkers());
+    }
+
+    // The running records after what was delivered.
+    SRunningRecords Running(SRunningRecords running = {}) const
+    {
+        for (const SFoundRecord& record : m_Records)
+            if (record.m_eKind == ERecordKind::Maximum)
+                running.m_Max = record.m_Max;
+            else
+                running.m_nLength = record.m_nLength;
+        return running;
+    }
+
+    std::vector<SFoundRecord> m_Records;
+    std::vector<int64_t> m_BlockEnds;
+    std::set<std::thread::id> m_Threads;
+    int m_nMostWorkers = 0;
+};
+
+SRecordScanJob Job(int64_t nFirst, int64_t nEnd, int nThreads, int64_t nBlock)
+{
+    SRecordScanJob job;
+    job.m_nFirst = nFirst;
+    job.m_nEnd = nEnd;
+    job.m_nThreads = nThreads;
+    job.m_nBlockSize = nBlock;
+    return job;
+}
+
+// Blocks computed on several threads are merged in order: the records are
+// those of one number at a time, in the same order, and the calling thread
+// alone delivers them. Tiny blocks hand over so often that a shorter range
+// serves them. Also the last blocks below 2^63.
+TEST(RecordScanTest, ParallelScansGiveTheRecordsOfOneNumberAtATime)
+{
+    const std::vector<SFoundRecord> topRecords = RecordsOneByOne(MAX_INT - 300, MAX_INT);
+    for (const int nThreads : {1, 2, 7}) {
+        for (const int64_t nBlock : {int64_t{1}, int64_t{3}, int64_t{1000}, int64_t{5000}, int64_t{0}}) {
+            SCOPED_TRACE(std::to_string(nThreads) + " threads, blocks of " + std::to_string(nBlock));
+            const int64_t nEnd = nBlock == 0 || nBlock >= 1000 ? 1000001 : 20001;
+            std::vector<SFoundRecord> expected = RecordsToAMillion();
+            std::erase_if(expected, [nEnd](const SFoundRecord& record) { return record.m_nNumber >= nEnd; });
+            CCollector collector;
+            EXPECT_EQ(ScanRecords(Job(1, nEnd, nThreads, nBlock), collector), nEnd);
+            EXPECT_EQ(collector.m_Records, expected);
+            EXPECT_TRUE(std::is_sorted(collector.m_BlockEnds.begin(), collector.m_BlockEnds.end()));
+            EXPECT_EQ(collector.m_BlockEnds.back(), nEnd);
+            EXPECT_EQ(collector.m_Threads, std::set{std::this_thread::get_id()});
+
+            CCollector top;
+            EXPECT_EQ(ScanRecords(Job(MAX_INT - 300, MAX_INT, nThreads, nBlock), top), MAX_INT);
+            EXPECT_EQ(top.m_Records, topRecords);
+        }
+    }
+    EXPECT_EQ(RunningRecordScanWorkers(), 0);
+}
+
+// A range cut anywhere and resumed with the records reached so far gives the
+// records of the whole range.
+TEST(RecordScanTest, AResumedScanCarriesTheRunningRecords)
+{
+    for (const int64_t nCut : {int64_t{2}, int64_t{333333}, int64_t{1000000}}) {
+        SCOPED_TRACE(nCut);
+        CCollector first;
+        ScanRecords(Job(1, nCut, 2, 0), first);
+        SRecordScanJob rest = Job(nCut, 1000001, 7, 3000);
+        rest.m_Records = first.Running();
+        CCollector second;
+        ScanRecords(rest, second);
+        std::vector<SFoundRecord> joined = first.m_Records;
+        joined.insert(joined.end(), second.m_Records.begin(), second.m_Records.end());
+        EXPECT_EQ(joined, RecordsToAMillion());
+    }
+}
+
+// Stop after k blocks of a range that would take for ever: the scan returns
+// the end of the last block merged, having had the workers its thread count
+// names, and not one of them runs on. 0 or less names one per core, one
+// thread none, and no scan has more than RECORD_SCAN_MAX_THREADS (one case,
+// as so many threads are slow to make).
+TEST(RecordScanTest, StopEndsTheScanAndEveryWorker)
+{
+    const int nCores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int nAllCores = nCores > 1 ? nCores : 0;
+    const struct {
+        int nThreads;
+        int nWorkers;
+    } threads[] = {{1, 0}, {2, 2}, {7, 7}, {0, nAllCores}, {-3, nAllCores}, {1000, RECORD_SCAN_MAX_THREADS}};
+    for (const auto& t : threads) {
+        for (const int64_t nBlock : {int64_t{1}, int64_t{1000}, int64_t{0}}) {
+            for (const int nBlocks : {0, 1, 5}) {
+                if (t.nThreads > RECORD_SCAN_MAX_THREADS && (nBlock != 0 || nBlocks != 1))
+                    continue;
+                SCOPED_TRACE(std::to_string(t.nThreads) + " threads, blocks of " + std::to_string(nBlock)
+                             + ", stop after " + std::to_string(nBlocks));
+                SRecordScanJob job = Job(1, MAX_INT, t.nThreads, nBlock);
+                int nAsked = 0;
+                job.m_fnStop = [&nAsked, nBlocks] { return nAsked++ == nBlocks; };
+                CCollector collector;
+                const int64_t nStoppedAt = ScanRecords(job, collector);
+                EXPECT_EQ(RunningRecordScanWorkers(), 0);
+                ASSERT_EQ(static_cast<int>(collector.m_BlockEnds.size()), nBlocks);
+                EXPECT_EQ(nStoppedAt, nBlocks == 0 ? 1 : collector.m_BlockEnds.back());
+                EXPECT_EQ(nAsked, nBlocks + 1);
+                for (const SFoundRecord& record : collector.m_Records)
+                    EXPECT_LT(record.m_nNumber, nStoppedAt);
+                if (nBlocks > 0) {
+                    EXPECT_EQ(collector.m_nMostWorkers, t.nWorkers);
+                }
+            }
+        }
+    }
+}
+
+// A block of MIN_SIZE below its target grows by half at most; a slow one
+// shrinks at once; fixed sizes never change.
+TEST(BlockSizerTest, LearnsTheSizeThatTakesTheTarget)
+{
+    using std::chrono::milliseconds;
+    const int64_t FIRST = CBlockSizer::FIRST_SIZE;
+    const struct {
+        int64_t nFixed;
+        int64_t nCount;
+        milliseconds elapsed;
+        int64_t nNext;
+    } cases[] = {
+        {0, FIRST, milliseconds(10), FIRST},                      // on target
+        {0, FIRST, milliseconds(8), FIRST * 10 / 8},              // a little fast
+        {0, FIRST, milliseconds(1), FIRST * 3 / 2},               // far too fast: half again
+        {0, FIRST, milliseconds(0), FIRST * 3 / 2},               // too fast to see
+        {0, FIRST, milliseconds(20), FIRST / 2},                  // slow: at once
+        {0, FIRST, milliseconds(100000), CBlockSizer::MIN_SIZE},  // never below the least
+        {0, 0, milliseconds(100000), FIRST},                      // nothing learnt from nothing
+        {7, FIRST, milliseconds(1), 7},                           // fixed
+    };
+    for (const auto& c : cases) {
+        CBlockSizer sizer(c.nFixed, milliseconds(10));
+        sizer.Learn(c.nCount, c.elapsed);
+        EXPECT_EQ(sizer.Next(), c.nNext) << c.nFixed << " " << c.nCount << " " << c.elapsed.count();
+    }
+    CBlockSizer sizer(0, milliseconds(10));
+    for (int i = 0; i < 100; ++i)
+        sizer.Learn(sizer.Next(), milliseconds(0));
+    EXPECT_EQ(sizer.Next(), CBlockSizer::MAX_SIZE);
 }
 }  // namespace

@@ -6,11 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/RecordScan.h"
 #include "engine/RecordSearch.h"
 
 namespace {
@@ -85,11 +87,15 @@ bool WaitFor(CAutoResetEvent& event, std::chrono::milliseconds limit = std::chro
 
 const std::vector<std::string> END_ACTIONS = {"FinishSearch"};
 
-// A search on the test's own thread with a still clock and no real pause.
+// A search on the test's own thread with a still clock and no real pause,
+// one start number at a time: one thread and blocks of one number, so that
+// stop and progress come between any two numbers.
 class RecordSearchTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        m_Params.m_nThreads = 1;
+        m_Params.m_nBlockSize = 1;
         m_Params.m_pWindow = &m_Window;
         m_Params.m_fnTicks = [this] { return m_nNow; };
         m_Params.m_fnPause = [this](uint32_t nMilliseconds) { m_Pauses.push_back(nMilliseconds); };
@@ -214,18 +220,94 @@ TEST_F(RecordSearchTest, RecordsAreSentDuringTheFirst1500Milliseconds)
     }
 }
 
-TEST_F(RecordSearchTest, StopIsSeenOnlyBetweenStartNumbers)
+// Stop is seen before each block: the block in hand is finished and
+// reported, and the current number is the first one of the next block.
+TEST_F(RecordSearchTest, StopIsSeenOnlyBetweenBlocks)
 {
+    const std::vector<std::string> ONE_BY_ONE = {"M 1 1", "P 1", "M 2 2", "L 2 1", "P 2", "M 3 16", "L 3 7", "P 3"};
+    const std::vector<std::string> BLOCK_OF_3 = {"M 1 1", "M 2 2", "L 2 1", "M 3 16", "L 3 7", "P 3"};
+    const std::vector<std::string> BLOCK_OF_4 = {"M 1 1", "M 2 2", "L 2 1", "M 3 16", "L 3 7", "P 4"};
+    const struct {
+        int nThreads;
+        int64_t nBlock;
+        const std::vector<std::string>& expected;
+        int64_t nCurrent;
+    } cases[] = {{1, 1, ONE_BY_ONE, 4}, {7, 1, ONE_BY_ONE, 4}, {7, 3, BLOCK_OF_3, 4}, {2, 4, BLOCK_OF_4, 5}};
     m_Window.m_fnOnSend = [this](const RecordReport& report) {
         if (std::string(report.m_szNumber) == "3")
             m_Params.m_StopEvent.Set();
     };
-    EXPECT_EQ(Run(1, 10), 0);
-    const std::vector<std::string> expected = {"M 1 1", "P 1", "M 2 2", "L 2 1", "P 2", "M 3 16", "L 3 7", "P 3"};
-    EXPECT_EQ(m_Window.m_Log, expected);
-    EXPECT_EQ(m_Params.m_nCurrent.load(), 4);
-    EXPECT_TRUE(m_Pauses.empty());
-    EXPECT_FALSE(m_Params.m_StopEvent.TryWait()) << "the stop signal was not taken";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nThreads) + " threads, blocks of " + std::to_string(c.nBlock));
+        m_Window.m_Log.clear();
+        m_Params.m_nThreads = c.nThreads;
+        m_Params.m_nBlockSize = c.nBlock;
+        EXPECT_EQ(Run(1, 10), 0);
+        EXPECT_EQ(m_Window.m_Log, c.expected);
+        EXPECT_EQ(m_Params.m_nCurrent.load(), c.nCurrent);
+        EXPECT_TRUE(m_Pauses.empty());
+        EXPECT_FALSE(m_Params.m_StopEvent.TryWait()) << "the stop signal was not taken";
+        EXPECT_EQ(RunningRecordScanWorkers(), 0);
+    }
+}
+
+std::vector<std::string> RecordLines(const std::vector<std::string>& log)
+{
+    std::vector<std::string> records;
+    std::copy_if(log.begin(), log.end(), std::back_inserter(records),
+                 [](const std::string& line) { return line.starts_with("M ") || line.starts_with("L "); });
+    return records;
+}
+
+// Whatever the threads and the blocks, a search reports the records of a
+// number-by-number search in the same order, and posts some of its progress
+// numbers, always its last one; the same blocks give the very same calls.
+TEST_F(RecordSearchTest, SeveralThreadsReportAsOne)
+{
+    constexpr int64_t LAST = 50001;
+    Run(1, LAST);
+    const std::vector<std::string> oneByOne = m_Window.m_Log;
+    const std::vector<int64_t> everyProgress = m_Window.ProgressNumbers();
+    ASSERT_EQ(everyProgress.size(), 100u);
+
+    const struct {
+        int nThreads;
+        int64_t nBlock;
+    } cases[] = {{2, 3}, {7, 1}, {7, 1000}, {2, 5000}, {0, 0}, {7, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nThreads) + " threads, blocks of " + std::to_string(c.nBlock));
+        m_Params.m_nBlockSize = c.nBlock;
+        m_Params.m_nThreads = c.nThreads;
+        m_Window.m_Log.clear();
+        EXPECT_EQ(Run(1, LAST), 1);
+        EXPECT_EQ(m_Params.m_nCurrent.load(), LAST - 1);
+        EXPECT_EQ(RecordLines(m_Window.m_Log), RecordLines(oneByOne));
+        EXPECT_EQ(m_Window.m_Log.back(), "FinishSearch");
+        const std::vector<int64_t> progress = m_Window.ProgressNumbers();
+        ASSERT_FALSE(progress.empty());
+        EXPECT_EQ(progress.back(), everyProgress.back());
+        EXPECT_TRUE(std::includes(everyProgress.begin(), everyProgress.end(), progress.begin(), progress.end()));
+        EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+        if (c.nBlock == 0)
+            continue;  // blocks sized by time differ from run to run
+        const std::vector<std::string> parallel = m_Window.m_Log;
+        m_Window.m_Log.clear();
+        m_Params.m_nThreads = 1;
+        Run(1, LAST);
+        EXPECT_EQ(parallel, m_Window.m_Log);
+    }
+}
+
+// Blocks of a thousand pass one step multiple each: every one is posted.
+TEST_F(RecordSearchTest, ProgressStepsAreAllPostedWhenBlocksAreNoLonger)
+{
+    m_Params.m_nThreads = 2;
+    m_Params.m_nBlockSize = 1000;
+    Run(1, 1000000);
+    const std::vector<int64_t> numbers = m_Window.ProgressNumbers();
+    ASSERT_EQ(numbers.size(), 999u);
+    EXPECT_EQ(numbers.front(), 1000);
+    EXPECT_EQ(numbers.back(), 999000);
 }
 
 TEST_F(RecordSearchTest, WithoutAWindowEveryNumberIsStillTested)
@@ -237,9 +319,17 @@ TEST_F(RecordSearchTest, WithoutAWindowEveryNumberIsStillTested)
     EXPECT_TRUE(m_Window.m_Log.empty());
 }
 
-// The worker on a thread of its own, driven through the three events.
+// The worker on a thread of its own, driven through the three events, with
+// the window's threads and blocks: every core, blocks sized by time.
 class RecordSearchThreadTest : public RecordSearchTest {
 protected:
+    void SetUp() override
+    {
+        RecordSearchTest::SetUp();
+        m_Params.m_nThreads = 0;
+        m_Params.m_nBlockSize = 0;
+    }
+
     void Launch(int64_t nFirst, int64_t nLast)
     {
         m_Params.m_nFirst = nFirst;

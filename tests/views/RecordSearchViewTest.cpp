@@ -3,11 +3,14 @@
 // searches, two windows at once, and rapid Start and Stop.
 #include "SearchWindow.h"
 
+#include "engine/RecordScan.h"
+#include "platform/ProfileSettings.h"
 #include "platform/UiThreadCall.h"
 
 #include <QProgressBar>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -340,6 +343,31 @@ TEST(RecordSearchView, RapidStartAndStopNeverSticks)
     window.Start(QStringLiteral("1"), QStringLiteral("10"));
     ASSERT_TRUE(window.WaitUntilIdle());
     EXPECT_EQ(window.Rows(IDC_LENGTH_LIST), QStringList({"2|1", "3|7", "6|8", "7|16", "9|19"}));
+}
+
+// Each Start reads the thread count from the settings: none, 0 or a value
+// that is no number searches on every core; one thread needs no workers.
+TEST(RecordSearchView, SearchesOnTheThreadsTheSettingsName)
+{
+    const int nCores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int nAllCores = nCores > 1 ? nCores : 0;
+    const struct {
+        const char* pszSetting;  // null: not written yet
+        int nWorkers;
+    } cases[] = {{nullptr, nAllCores}, {"3", 3}, {"0", nAllCores}, {"1", 0}, {"-2", nAllCores}, {"many", nAllCores}};
+    SetRegistryKey(QStringLiteral("Orvik_Software"), QStringLiteral("Tessaline"));
+    CDefaultWindow window;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszSetting ? c.pszSetting : "none");
+        if (c.pszSetting) {
+            ASSERT_TRUE(WriteProfileString(QStringLiteral("Options"), QStringLiteral("SearchThreads"), c.pszSetting));
+        }
+        window.Start(QStringLiteral("1"), HUGE_LAST);
+        ASSERT_TRUE(window.WaitForRows(IDC_MAXIMUM_LIST, 10));
+        EXPECT_EQ(RunningRecordScanWorkers(), c.nWorkers);
+        window.Stop();
+        EXPECT_EQ(RunningRecordScanWorkers(), 0);
+    }
 }
 
 }  // namespace
