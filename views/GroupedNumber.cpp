@@ -9,3 +9,13 @@ QString GroupedNumberText(const CWideNumber& value)
     GroupDigits(szText, szText);
     return QString::fromLatin1(szText);
 }
+
+QString WidestStartText()
+{
+    return QString(18, QLatin1Char('9'));
+}
+
+QString WidestGroupedNumberText()
+{
+    return GroupedNumberText(CWideNumber{WIDE_BASE - 1, WIDE_BASE - 1, WIDE_BASE - 1});
+}

@@ -7,3 +7,8 @@
 class CWideNumber;
 
 QString GroupedNumberText(const CWideNumber& value);
+
+// The widest texts a field can get: a start number of 18 digits, and the
+// largest wide value, grouped.
+QString WidestStartText();
+QString WidestGroupedNumberText();

@@ -2,6 +2,7 @@
 
 #include "engine/SingleSequence.h"
 #include "platform/MessageBox.h"
+#include "platform/ReadOnlyField.h"
 #include "res/resource.h"
 #include "views/GroupedNumber.h"
 #include "views/ListColumns.h"
@@ -37,6 +38,8 @@ bool CSingleDataPage::OnInitDialog()
     m_List->setModel(m_pModel);
     m_List->setSelectionBehavior(QAbstractItemView::SelectRows);
     SetColumnWidths(*m_List, INITIAL_COLUMN_WIDTH);
+    GrowFieldToFit(this, IDC_START_EDIT, WidestStartText());
+    GrowFieldToFit(this, IDC_MAXIMUM_EDIT, WidestGroupedNumberText());
     connect(GetDlgItemAs<QPushButton>(IDC_COMPUTE), &QPushButton::clicked, this, &CSingleDataPage::OnCompute);
     FillPage();
     return true;

@@ -22,7 +22,7 @@ void CSingleGraphPage::OnPaint(CDrawContext& dc)
     if (!sequence.IsComputed())
         return;
     if (IsBeyondChart(sequence.Max())) {
-        WarnHighValues(m_View.SequenceSerial());
+        WarnHighValues(dc, m_View.SequenceSerial());
         return;
     }
     // Maxima beyond the nice-maximum table, up to 10^18, get the table's
@@ -32,10 +32,9 @@ void CSingleGraphPage::OnPaint(CDrawContext& dc)
     const SChartFrame frame{.m_strTitle = QStringLiteral("Sequence starting by %1 ").arg(sequence.Start()),
                             .m_strXTitle = QStringLiteral("Sequence Step Index"),
                             .m_crBorder = BORDER_COLOR};
-    DrawChart(dc, 0, static_cast<double>(nRight), nTop, frame,
-              [&sequence](CDrawContext& dcChart, const CChartMapping& mapping) {
-                  DrawSequenceLine(dcChart, mapping, sequence);
-              });
+    DrawChart(dc, 0, nRight, nTop, frame, [&sequence](CDrawContext& dcChart, const CChartMapping& mapping) {
+        DrawSequenceLine(dcChart, mapping, sequence);
+    });
 }
 
 // From the origin through (i, value i) for every later step, up to the final 1.

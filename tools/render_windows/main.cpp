@@ -71,6 +71,28 @@ void RenderPathWindow(CMainFrame* pFrame, const QDir& outDir)
     }
 }
 
+// Numbers at the edge of what the program takes: the fields and lists of the
+// largest start, the chart of a start of 10^15 and the paths just below
+// 10^18 (by length: their maxima are beyond the chart).
+void RenderLargeValues(CMainFrame* pFrame, const QDir& outDir)
+{
+    auto* pSingle = OpenMaximized<CTessalineSingleView>(pFrame, ID_VIEW_SINGLE);
+    pSingle->ComputeSequence(999999999999999999);
+    pSingle->m_DataPage.FillPage();
+    Save(pFrame, outDir, QStringLiteral("single_data_largest"));
+    pSingle->ComputeSequence(1000000000000000);
+    pSingle->SelectTab(1);
+    Save(pFrame, outDir, QStringLiteral("single_graph_1e15"));
+    auto* pPaths = OpenMaximized<CTessalinePathView>(pFrame, ID_VIEW_MULTIPLE);
+    pPaths->ComputeStatistics(999999999999750000, 999999999999999999, nullptr);
+    pPaths->m_DataPage.SetListMode(0);
+    Save(pFrame, outDir, QStringLiteral("paths_data_largest"));
+    pPaths->SelectTab(1);
+    Save(pFrame, outDir, QStringLiteral("paths_graph_largest_length"));
+    pFrame->SendCommand(ID_WINDOW_TILE_HORZ);
+    Save(pFrame, outDir, QStringLiteral("main_frame_tile_largest"));
+}
+
 // Answers the range dialog that Start opens with first and last.
 void AnswerRangeDialog(const QString& first, const QString& last)
 {
@@ -135,6 +157,7 @@ int main(int argc, char** argv)
     RenderSingleWindow(pFrame, outDir);
     RenderPathWindow(pFrame, outDir);
     RenderSearchWindow(pFrame, outDir);
+    RenderLargeValues(pFrame, outDir);
 
     app.ExitInstance();
     return 0;
