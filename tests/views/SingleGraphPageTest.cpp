@@ -69,10 +69,10 @@ TEST_P(SingleGraphPageScales, chartsTheSequenceFromTheOrigin)
     EXPECT_TRUE(watch.Texts().isEmpty()) << "charted without a message";
     const SChartLayout& chart = GraphPage().m_Layout;
     ASSERT_FALSE(picture.isNull());
-    EXPECT_EQ(0, chart.m_Range.m_dXMin);
-    EXPECT_EQ(0, chart.m_Range.m_dYMin);
-    EXPECT_EQ(c.dXMax, chart.m_Range.m_dXMax);
-    EXPECT_EQ(c.dYMax, chart.m_Range.m_dYMax);
+    EXPECT_EQ(0, chart.m_Range.m_nXMin);
+    EXPECT_EQ(0, chart.m_Range.m_nYMin);
+    EXPECT_EQ(c.dXMax, chart.m_Range.m_nXMax);
+    EXPECT_EQ(c.dYMax, chart.m_Range.m_nYMax);
     const QStringList values = Texts(log, RGB(0, 0, 255));
     EXPECT_TRUE(values.contains(FormatValue(0, c.dXMax))) << values.join(' ').toStdString();
     EXPECT_TRUE(values.contains(FormatValue(0, c.dYMax))) << values.join(' ').toStdString();
@@ -137,6 +137,7 @@ TEST_F(CSingleWindowTest, highValuesMessageComesOncePerComputation)
     ClickTab(1);
     EXPECT_EQ(1, watch.Texts().size());
     EXPECT_TRUE(Lines(log, LINE_BLUE).empty()) << "no chart";
+    EXPECT_TRUE(Texts(log, RGB(255, 0, 0)).contains(CHighValuesWarning::NoteText())) << "the plot says why";
 
     // A new computation of such a number warns again, once.
     ClickTab(0);
