@@ -40,6 +40,9 @@ CRect AxisRect(const CRect& rcClient, const SChartSettings& settings)
 // at most for its labels, so the plot keeps a quarter of the width.
 constexpr int MAX_MARGIN_EIGHTHS = 3;
 
+// Pixels kept free between an outer label and the client's edge.
+constexpr int LABEL_CLEARANCE = 3;
+
 // What the outer labels need of the margins beside the plot: the left and
 // right scales' widest value beyond a sixth of the margin, and half of the
 // bottom scale's first and last value.
@@ -141,9 +144,9 @@ SLabelRoom LabelRoom(const SChartLayout& layout, bool bLegend)
     if (!font || layout.m_XTicks.empty())
         return {};
     const QFontMetrics metrics(font->GetQFont());
-    const int nSide = MarginBeyondSixth(WidestLabel(layout.m_YTicks, metrics) + 1);
-    const int nFirst = metrics.horizontalAdvance(layout.m_XTicks.front().m_strLabel) / 2 + 1;
-    const int nLast = metrics.horizontalAdvance(layout.m_XTicks.back().m_strLabel) / 2 + 1;
+    const int nSide = MarginBeyondSixth(WidestLabel(layout.m_YTicks, metrics) + LABEL_CLEARANCE);
+    const int nFirst = metrics.horizontalAdvance(layout.m_XTicks.front().m_strLabel) / 2 + LABEL_CLEARANCE;
+    const int nLast = metrics.horizontalAdvance(layout.m_XTicks.back().m_strLabel) / 2 + LABEL_CLEARANCE;
     return {std::max(nSide, nFirst), bLegend ? nLast : std::max(nSide, nLast)};
 }
 

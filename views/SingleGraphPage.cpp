@@ -37,11 +37,14 @@ void CSingleGraphPage::OnPaint(CDrawContext& dc)
     });
 }
 
-// From the origin through (i, value i) for every later step, up to the final 1.
+// Through (i, value i) for every step, from the start value at step 0 to
+// the final 1.
 void CSingleGraphPage::DrawSequenceLine(CDrawContext& dc, const CChartMapping& mapping, const CSingleSequence& sequence)
 {
-    dc.MoveTo(mapping.ToPixel(0, 0));
     const auto values = sequence.LowLimbs();
+    if (values.empty())
+        return;
+    dc.MoveTo(mapping.ToPixel(0, values[0]));
     for (int32_t i = 1; i < sequence.Count(); ++i)
         dc.LineTo(mapping.ToPixel(i, values[i]));
 }

@@ -84,8 +84,9 @@ TEST_P(SingleGraphPageScales, chartsTheSequenceFromTheOrigin)
     const std::vector<CDrawRecord> segments = Lines(log, LINE_BLUE);
     ASSERT_EQ(static_cast<size_t>(c.nSegments), segments.size());
     if (!segments.empty()) {
-        EXPECT_EQ(chart.m_nPlotLeft, segments.front().m_nX1) << "from the origin";
-        EXPECT_EQ(chart.m_nPlotBottom, segments.front().m_nY1);
+        const CPoint ptStart = CChartMapping(chart).ToPixel(0, QString(c.pszStart).toLongLong());
+        EXPECT_EQ(QPoint(ptStart.x, ptStart.y), QPoint(segments.front().m_nX1, segments.front().m_nY1))
+            << "from the start value at step 0";
         for (size_t i = 1; i < segments.size(); ++i)
             ASSERT_EQ(QPoint(segments[i - 1].m_nX2, segments[i - 1].m_nY2),
                       QPoint(segments[i].m_nX1, segments[i].m_nY1))
