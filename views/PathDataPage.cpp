@@ -194,6 +194,8 @@ void CPathDataPage::ShowSortIndicator()
     QHeaderView* pHeader = m_List->header();
     pHeader->setSortIndicatorShown(CPathSortState::Column() >= 0);
     pHeader->setSortIndicator(CPathSortState::Column(), CPathSortState::Order());
+    // The indicator takes room beside the title.
+    SizeColumnsToHeaderAndContents(*m_List);
 }
 
 void CPathDataPage::OnShowWindow(bool bShow)
