@@ -47,8 +47,12 @@ constexpr int LABEL_CLEARANCE = 3;
 // right scales' widest value beyond a sixth of the margin, and half of the
 // bottom scale's first and last value.
 struct SLabelRoom {
-    int m_nLeft = 0;
-    int m_nRight = 0;
+    int m_nSide = 0;
+    int m_nFirst = 0;
+    int m_nLast = 0;
+
+    int Left() const { return std::max(m_nSide, m_nFirst); }
+    int Right(bool bLegend) const { return bLegend ? m_nLast : std::max(m_nSide, m_nLast); }
 };
 
 // The smallest margin m with m - m / 6 >= nWidth: the room of a label drawn
@@ -67,12 +71,12 @@ void PlacePlot(SChartLayout& layout, bool bLegend, const SLabelRoom& room)
     const int nMaxMargin = std::max(rcAxis.Width(), 0) * MAX_MARGIN_EIGHTHS / 8;
     layout.m_nBottomMargin = rcAxis.Height() / 6;
     layout.m_nTopMargin = rcAxis.Height() / 10;
-    layout.m_nLeftMargin = std::max(rcAxis.Width() / 8, std::min(room.m_nLeft, nMaxMargin));
+    layout.m_nLeftMargin = std::max(rcAxis.Width() / 8, std::min(room.Left(), nMaxMargin));
     layout.m_nRightMargin = rcAxis.Width() / 8;
     // The legend, when shown, takes a wider right margin.
     int nRightInUse = bLegend ? (3 * layout.m_nRightMargin) / 2 : layout.m_nRightMargin;
-    if (room.m_nRight > nRightInUse) {
-        nRightInUse = std::max(nRightInUse, std::min(room.m_nRight, nMaxMargin));
+    if (room.Right(bLegend) > nRightInUse) {
+        nRightInUse = std::max(nRightInUse, std::min(room.Right(bLegend), nMaxMargin));
         if (!bLegend)
             layout.m_nRightMargin = nRightInUse;
     }
@@ -138,7 +142,7 @@ void PlaceScales(SChartLayout& layout, const SChartSettings& settings)
 }
 
 // What the outer labels of a layout need, in the value font of the layout.
-SLabelRoom LabelRoom(const SChartLayout& layout, bool bLegend)
+SLabelRoom LabelRoom(const SChartLayout& layout)
 {
     const std::optional<CFont> font = ChartFont(VALUE_TEXT, layout.m_nFontHeights[VALUE_TEXT], 0);
     if (!font || layout.m_XTicks.empty())
@@ -147,7 +151,25 @@ SLabelRoom LabelRoom(const SChartLayout& layout, bool bLegend)
     const int nSide = MarginBeyondSixth(WidestLabel(layout.m_YTicks, metrics) + LABEL_CLEARANCE);
     const int nFirst = metrics.horizontalAdvance(layout.m_XTicks.front().m_strLabel) / 2 + LABEL_CLEARANCE;
     const int nLast = metrics.horizontalAdvance(layout.m_XTicks.back().m_strLabel) / 2 + LABEL_CLEARANCE;
-    return {std::max(nSide, nFirst), bLegend ? nLast : std::max(nSide, nLast)};
+    return {nSide, nFirst, nLast};
+}
+
+// A label the margins cannot hold even at their widest is left out rather
+// than cut at the client's edge, where it would read as another number.
+void DropLabelsBeyondTheEdges(SChartLayout& layout, bool bLegend)
+{
+    const SLabelRoom room = LabelRoom(layout);
+    const int nRightInUse = layout.m_rcAxis.right - layout.m_nPlotRight;
+    if (room.m_nSide > layout.m_nLeftMargin || (!bLegend && room.m_nSide > layout.m_nRightMargin)) {
+        for (SChartTick& tick : layout.m_YTicks)
+            tick.m_strLabel.clear();
+    }
+    if (layout.m_XTicks.empty())
+        return;
+    if (room.m_nFirst > layout.m_nLeftMargin)
+        layout.m_XTicks.front().m_strLabel.clear();
+    if (room.m_nLast > nRightInUse)
+        layout.m_XTicks.back().m_strLabel.clear();
 }
 
 // Leaves out the labels that would overlap their neighbours.
@@ -180,8 +202,9 @@ SChartLayout LayoutChart(const CRect& rcClient, const SChartRange& range, const 
     // need; the second plot is no larger, so its smaller labels fit too.
     PlacePlot(layout, settings.m_bLegend, {});
     PlaceScales(layout, settings);
-    PlacePlot(layout, settings.m_bLegend, LabelRoom(layout, settings.m_bLegend));
+    PlacePlot(layout, settings.m_bLegend, LabelRoom(layout));
     PlaceScales(layout, settings);
+    DropLabelsBeyondTheEdges(layout, settings.m_bLegend);
     ThinScales(layout);
     layout.m_dXScale
         = ScaleOf(static_cast<double>(range.m_nXMax) - static_cast<double>(range.m_nXMin), layout.m_nPlotWidth);

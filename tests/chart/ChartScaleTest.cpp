@@ -270,8 +270,8 @@ TEST(ChartScale, LabelsAtTheLargestValuesAreExact)
 // last always stay, and no two that stay overlap.
 TEST(ChartScale, OverlappingLabelsAreThinned)
 {
-    const SChartLayout layout
-        = LayoutChart(CRect(0, 0, 300, 120), {0, 0, 1000000000000000000, 1000000000000000000}, SChartSettings());
+    const SChartRange range{0, 0, 1000000000000000000, 1000000000000000000};
+    const SChartLayout layout = LayoutChart(CRect(0, 0, 400, 120), range, SChartSettings());
     for (const std::vector<SChartTick>* pTicks : {&layout.m_XTicks, &layout.m_YTicks}) {
         const std::vector<QString> labels = LabelsOf(*pTicks);
         ASSERT_GE(labels.size(), 2u);
@@ -279,19 +279,31 @@ TEST(ChartScale, OverlappingLabelsAreThinned)
         EXPECT_EQ(labels.front(), pTicks == &layout.m_XTicks ? "0" : "1000000000000000000");
         EXPECT_EQ(labels.back(), pTicks == &layout.m_XTicks ? "1000000000000000000" : "0");
     }
-    SChartScene scene;
-    scene.rcClient = CRect(0, 0, 300, 120);
-    scene.range = {0, 0, 1000000000000000000, 1000000000000000000};
-    QImage image = BlankPicture(300, 120);
-    const auto bottom = Select(PaintScene(scene, image),
-                               [&](const auto& r) { return IsLabel(r) && r.m_nY1 >= layout.m_nPlotBottom; });
-    ASSERT_GE(bottom.size(), 2u);
-    for (size_t k = 1; k < bottom.size(); ++k)
-        EXPECT_LT(bottom[k - 1].m_nX2, bottom[k].m_nX1) << bottom[k].m_strText.toStdString();
-    // the outer labels lie inside the picture
-    for (const CDrawRecord& r : bottom) {
-        EXPECT_GE(r.m_nX1, 0);
-        EXPECT_LE(r.m_nX2, 300);
+}
+
+// Whatever the width, no value is cut at the picture's edge and no two
+// bottom values overlap: where the margins cannot hold the side values even
+// at their widest, they are left out.
+TEST(ChartScale, NoLabelIsCutOrOverlapped)
+{
+    for (int nWidth : {300, 400, 700}) {
+        SChartScene scene;
+        scene.rcClient = CRect(0, 0, nWidth, 120);
+        scene.range = {0, 0, 1000000000000000000, 1000000000000000000};
+        QImage image = BlankPicture(nWidth, 120);
+        const auto labels = Select(PaintScene(scene, image), [&](const auto& r) { return IsLabel(r); });
+        const int nPlotBottom = scene.Layout().m_nPlotBottom;
+        const CDrawRecord* pPrevious = nullptr;
+        for (const CDrawRecord& r : labels) {
+            EXPECT_GE(r.m_nX1, 0) << nWidth << " " << r.m_strText.toStdString();
+            EXPECT_LE(r.m_nX2, nWidth) << nWidth << " " << r.m_strText.toStdString();
+            if (r.m_nY1 < nPlotBottom)
+                continue;
+            if (pPrevious != nullptr) {
+                EXPECT_LT(pPrevious->m_nX2, r.m_nX1) << nWidth << " " << r.m_strText.toStdString();
+            }
+            pPrevious = &r;
+        }
     }
 }
 
