@@ -1,7 +1,12 @@
 #include "chart/ChartLayout.h"
 
+#include "chart/ChartFont.h"
+
+#include <QFontMetrics>
+
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -21,25 +26,6 @@ double ScaleOf(double dRange, int nPixels)
     return nPixels == 0 ? 0.0 : dRange / nPixels;
 }
 
-// Position of step i of n along a side starting at nStart, nLength long.
-int StepPosition(int nStart, int nLength, int i, int n)
-{
-    return TruncPixel(static_cast<double>(nLength) * i / n + nStart);
-}
-
-// The n + 1 steps of a side from dFrom to dTo; every n / 10-th is major.
-std::vector<SChartTick> TicksOf(int nStart, int nLength, int n, double dFrom, double dTo)
-{
-    std::vector<SChartTick> ticks;
-    if (n <= 0)
-        return ticks;
-    const int nMajor = std::max(n / 10, 1);
-    ticks.reserve(n + 1);
-    for (int i = 0; i <= n; ++i)
-        ticks.push_back({StepPosition(nStart, nLength, i, n), i % nMajor == 0, dFrom - (dFrom - dTo) * i / n});
-    return ticks;
-}
-
 CRect AxisRect(const CRect& rcClient, const SChartSettings& settings)
 {
     const double w = rcClient.Width();
@@ -50,15 +36,50 @@ CRect AxisRect(const CRect& rcClient, const SChartSettings& settings)
                  TruncPixel(rcClient.bottom - (1 - settings.m_dYMaxRatio) * h));
 }
 
-void PlacePlot(SChartLayout& layout, bool bLegend)
+// The share of the axis rectangle's width that one side's margin may take
+// at most for its labels, so the plot keeps a quarter of the width.
+constexpr int MAX_MARGIN_EIGHTHS = 3;
+
+// Pixels kept free between an outer label and the client's edge.
+constexpr int LABEL_CLEARANCE = 3;
+
+// What the outer labels need of the margins beside the plot: the left and
+// right scales' widest value beyond a sixth of the margin, and half of the
+// bottom scale's first and last value.
+struct SLabelRoom {
+    int m_nSide = 0;
+    int m_nFirst = 0;
+    int m_nLast = 0;
+
+    int Left() const { return std::max(m_nSide, m_nFirst); }
+    int Right(bool bLegend) const { return bLegend ? m_nLast : std::max(m_nSide, m_nLast); }
+};
+
+// The smallest margin m with m - m / 6 >= nWidth: the room of a label drawn
+// a sixth of the margin away from the plot.
+int MarginBeyondSixth(int nWidth)
+{
+    int nMargin = (6 * nWidth + 4) / 5;
+    while (nMargin - nMargin / 6 < nWidth)
+        ++nMargin;
+    return nMargin;
+}
+
+void PlacePlot(SChartLayout& layout, bool bLegend, const SLabelRoom& room)
 {
     const CRect& rcAxis = layout.m_rcAxis;
+    const int nMaxMargin = std::max(rcAxis.Width(), 0) * MAX_MARGIN_EIGHTHS / 8;
     layout.m_nBottomMargin = rcAxis.Height() / 6;
     layout.m_nTopMargin = rcAxis.Height() / 10;
-    layout.m_nLeftMargin = rcAxis.Width() / 8;
+    layout.m_nLeftMargin = std::max(rcAxis.Width() / 8, std::min(room.Left(), nMaxMargin));
     layout.m_nRightMargin = rcAxis.Width() / 8;
     // The legend, when shown, takes a wider right margin.
-    const int nRightInUse = bLegend ? (3 * layout.m_nRightMargin) / 2 : layout.m_nRightMargin;
+    int nRightInUse = bLegend ? (3 * layout.m_nRightMargin) / 2 : layout.m_nRightMargin;
+    if (room.Right(bLegend) > nRightInUse) {
+        nRightInUse = std::max(nRightInUse, std::min(room.Right(bLegend), nMaxMargin));
+        if (!bLegend)
+            layout.m_nRightMargin = nRightInUse;
+    }
     layout.m_nPlotLeft = rcAxis.left + layout.m_nLeftMargin;
     layout.m_nPlotRight = rcAxis.right - nRightInUse;
     layout.m_nPlotWidth = layout.m_nPlotRight - layout.m_nPlotLeft;
@@ -66,6 +87,100 @@ void PlacePlot(SChartLayout& layout, bool bLegend)
     layout.m_nPlotBottom = rcAxis.bottom - layout.m_nBottomMargin;
     layout.m_nPlotHeight = layout.m_nPlotBottom - layout.m_nPlotTop;
     layout.m_nMinDim = std::min(layout.m_nPlotHeight, layout.m_nPlotWidth);
+    for (int nKind = 0; nKind < TEXT_KINDS; ++nKind)
+        layout.m_nFontHeights[nKind]
+            = std::min(TruncPixel(layout.m_nMinDim * FONT_HEIGHT_FACTORS[nKind]), MIN_FONT_HEIGHT);
+}
+
+// The grid on every n-th of a side, or on the inner majors of a scale
+// placed on whole steps.
+std::vector<int> GridOf(const SScaleTicks& scale, int nStart, int nLength, int nLines)
+{
+    std::vector<int> grid;
+    if (scale.m_bWholeSteps) {
+        for (size_t k = 1; k + 1 < scale.m_Ticks.size(); ++k) {
+            if (scale.m_Ticks[k].m_bMajor)
+                grid.push_back(scale.m_Ticks[k].m_nPos);
+        }
+        return grid;
+    }
+    for (int i = 1; i < nLines; ++i)
+        grid.push_back(nStart + TruncPixel(static_cast<double>(nLength) * i / nLines));
+    return grid;
+}
+
+// The extents of the labels of a scale along it, in the order of the ticks.
+std::vector<int> LabelExtents(const std::vector<SChartTick>& ticks, const QFontMetrics& metrics, bool bVertical)
+{
+    std::vector<int> extents;
+    for (const SChartTick& tick : ticks) {
+        if (!tick.m_strLabel.isEmpty())
+            extents.push_back(bVertical ? metrics.height() : metrics.horizontalAdvance(tick.m_strLabel));
+    }
+    return extents;
+}
+
+int WidestLabel(const std::vector<SChartTick>& ticks, const QFontMetrics& metrics)
+{
+    int nWidest = 0;
+    for (const SChartTick& tick : ticks)
+        nWidest = std::max(nWidest, metrics.horizontalAdvance(tick.m_strLabel));
+    return nWidest;
+}
+
+void PlaceScales(SChartLayout& layout, const SChartSettings& settings)
+{
+    const SChartRange& range = layout.m_Range;
+    const SScaleTicks x = ScaleTicks({layout.m_nPlotLeft, layout.m_nPlotWidth, range.m_nXMin, range.m_nXMax},
+                                     settings.m_nXTicks, settings.m_nXPrecision);
+    const SScaleTicks y = ScaleTicks({layout.m_nPlotTop, layout.m_nPlotHeight, range.m_nYMax, range.m_nYMin},
+                                     settings.m_nYTicks, settings.m_nYPrecision);
+    layout.m_XTicks = x.m_Ticks;
+    layout.m_YTicks = y.m_Ticks;
+    layout.m_XGrid = GridOf(x, layout.m_nPlotLeft, layout.m_nPlotRight - layout.m_nPlotLeft, settings.m_nXGrid);
+    layout.m_YGrid = GridOf(y, layout.m_nPlotTop, layout.m_nPlotBottom - layout.m_nPlotTop, settings.m_nYGrid);
+}
+
+// What the outer labels of a layout need, in the value font of the layout.
+SLabelRoom LabelRoom(const SChartLayout& layout)
+{
+    const std::optional<CFont> font = ChartFont(VALUE_TEXT, layout.m_nFontHeights[VALUE_TEXT], 0);
+    if (!font || layout.m_XTicks.empty())
+        return {};
+    const QFontMetrics metrics(font->GetQFont());
+    const int nSide = MarginBeyondSixth(WidestLabel(layout.m_YTicks, metrics) + LABEL_CLEARANCE);
+    const int nFirst = metrics.horizontalAdvance(layout.m_XTicks.front().m_strLabel) / 2 + LABEL_CLEARANCE;
+    const int nLast = metrics.horizontalAdvance(layout.m_XTicks.back().m_strLabel) / 2 + LABEL_CLEARANCE;
+    return {nSide, nFirst, nLast};
+}
+
+// A label the margins cannot hold even at their widest is left out rather
+// than cut at the client's edge, where it would read as another number.
+void DropLabelsBeyondTheEdges(SChartLayout& layout, bool bLegend)
+{
+    const SLabelRoom room = LabelRoom(layout);
+    const int nRightInUse = layout.m_rcAxis.right - layout.m_nPlotRight;
+    if (room.m_nSide > layout.m_nLeftMargin || (!bLegend && room.m_nSide > layout.m_nRightMargin)) {
+        for (SChartTick& tick : layout.m_YTicks)
+            tick.m_strLabel.clear();
+    }
+    if (layout.m_XTicks.empty())
+        return;
+    if (room.m_nFirst > layout.m_nLeftMargin)
+        layout.m_XTicks.front().m_strLabel.clear();
+    if (room.m_nLast > nRightInUse)
+        layout.m_XTicks.back().m_strLabel.clear();
+}
+
+// Leaves out the labels that would overlap their neighbours.
+void ThinScales(SChartLayout& layout)
+{
+    const std::optional<CFont> font = ChartFont(VALUE_TEXT, layout.m_nFontHeights[VALUE_TEXT], 0);
+    if (!font)
+        return;
+    const QFontMetrics metrics(font->GetQFont());
+    ThinLabels(layout.m_XTicks, LabelExtents(layout.m_XTicks, metrics, false), metrics.averageCharWidth());
+    ThinLabels(layout.m_YTicks, LabelExtents(layout.m_YTicks, metrics, true), 0);
 }
 
 }  // namespace
@@ -83,15 +198,17 @@ SChartLayout LayoutChart(const CRect& rcClient, const SChartRange& range, const 
     layout.m_rcClient = rcClient;
     layout.m_rcAxis = AxisRect(rcClient, settings);
     layout.m_Range = range;
-    PlacePlot(layout, settings.m_bLegend);
-    layout.m_dXScale = ScaleOf(range.m_dXMax - range.m_dXMin, layout.m_nPlotWidth);
-    layout.m_dYScale = ScaleOf(range.m_dYMax - range.m_dYMin, layout.m_nPlotHeight);
-    for (int nKind = 0; nKind < TEXT_KINDS; ++nKind)
-        layout.m_nFontHeights[nKind]
-            = std::min(TruncPixel(layout.m_nMinDim * FONT_HEIGHT_FACTORS[nKind]), MIN_FONT_HEIGHT);
-    layout.m_XTicks
-        = TicksOf(layout.m_nPlotLeft, layout.m_nPlotWidth, settings.m_nXTicks, range.m_dXMin, range.m_dXMax);
-    layout.m_YTicks
-        = TicksOf(layout.m_nPlotTop, layout.m_nPlotHeight, settings.m_nYTicks, range.m_dYMax, range.m_dYMin);
+    // Placed once as designed, then again with the room its outer labels
+    // need; the second plot is no larger, so its smaller labels fit too.
+    PlacePlot(layout, settings.m_bLegend, {});
+    PlaceScales(layout, settings);
+    PlacePlot(layout, settings.m_bLegend, LabelRoom(layout));
+    PlaceScales(layout, settings);
+    DropLabelsBeyondTheEdges(layout, settings.m_bLegend);
+    ThinScales(layout);
+    layout.m_dXScale
+        = ScaleOf(static_cast<double>(range.m_nXMax) - static_cast<double>(range.m_nXMin), layout.m_nPlotWidth);
+    layout.m_dYScale
+        = ScaleOf(static_cast<double>(range.m_nYMax) - static_cast<double>(range.m_nYMin), layout.m_nPlotHeight);
     return layout;
 }

@@ -3,25 +3,20 @@
 #pragma once
 
 #include "chart/ChartSettings.h"
+#include "chart/ScaleTicks.h"
 #include "platform/DrawTypes.h"
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
-// Values at the plot's left, bottom, right and top edges.
+// Values at the plot's left, bottom, right and top edges: whole numbers, so
+// the scale values are exact at any size.
 struct SChartRange {
-    double m_dXMin = 0;
-    double m_dYMin = 0;
-    double m_dXMax = 0;
-    double m_dYMax = 0;
-};
-
-// One step of a scale: its pixel along the side, whether it is labelled
-// (major) and the value it stands for.
-struct SChartTick {
-    int m_nPos = 0;
-    bool m_bMajor = false;
-    double m_dValue = 0;
+    std::int64_t m_nXMin = 0;
+    std::int64_t m_nYMin = 0;
+    std::int64_t m_nXMax = 0;
+    std::int64_t m_nYMax = 0;
 };
 
 enum ETextKind { TITLE_TEXT, AXIS_TITLE_TEXT, VALUE_TEXT, TEXT_KINDS };
@@ -45,8 +40,12 @@ struct SChartLayout {
     std::array<int, TEXT_KINDS> m_nFontHeights{};
     double m_dXScale = 0;  // value units per pixel; 0 for a side without pixels
     double m_dYScale = 0;
+    // Labels overlapping their neighbours are left out; the plot keeps away
+    // from the client's edges far enough for the outer labels to fit.
     std::vector<SChartTick> m_XTicks;  // left to right
     std::vector<SChartTick> m_YTicks;  // top (the maximum) to bottom
+    std::vector<int> m_XGrid;          // pixels of the inner grid lines
+    std::vector<int> m_YGrid;
 };
 
 SChartLayout LayoutChart(const CRect& rcClient, const SChartRange& range, const SChartSettings& settings);

@@ -33,8 +33,8 @@ double UsableScale(double dScale)
 }  // namespace
 
 CChartMapping::CChartMapping(const SChartLayout& layout)
-    : m_dXMin(layout.m_Range.m_dXMin)
-    , m_dYMin(layout.m_Range.m_dYMin)
+    : m_dXMin(static_cast<double>(layout.m_Range.m_nXMin))
+    , m_dYMin(static_cast<double>(layout.m_Range.m_nYMin))
     , m_dXScale(layout.m_dXScale)
     , m_dYScale(layout.m_dYScale)
     , m_nPlotLeft(layout.m_nPlotLeft)

@@ -1,15 +1,14 @@
 #include "chart/PaintChart.h"
 
 #include "chart/AlignedText.h"
+#include "chart/ChartFont.h"
 #include "chart/OffScreenPass.h"
 #include "chart/TextSave.h"
-#include "chart/ValueText.h"
 
 #include <optional>
 
 namespace {
 
-constexpr int TEXT_WEIGHTS[TEXT_KINDS] = {FW_BOLD, FW_BOLD, FW_MEDIUM};
 constexpr int BORDER_WIDTH = 2;
 constexpr int BORDER_INSET = 5;
 
@@ -26,7 +25,6 @@ struct SScaleSide {
     int m_nLabelDivisor;
     ETextAlign m_nHAlign;
     ETextAlign m_nVAlign;
-    int m_nPrecision;
 };
 
 // Draws one paint's parts into a context, from the layout and settings.
@@ -44,6 +42,7 @@ public:
     void DrawAxes();
     void DrawGrid();
     void DrawLegend(const QString& strText);
+    void DrawNote(const QString& strNote);
 
 private:
     std::optional<CFont> TextFont(ETextKind nKind, int nEscapement) const;
@@ -74,21 +73,7 @@ void CChartPainter::DrawBackground()
 
 std::optional<CFont> CChartPainter::TextFont(ETextKind nKind, int nEscapement) const
 {
-    LOGFONT lf;
-    lf.lfCharSet = ANSI_CHARSET;
-    lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
-    lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-    lf.lfQuality = PROOF_QUALITY;
-    lf.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-    lf.lfFaceName = "Ariel";
-    lf.lfHeight = m_Layout.m_nFontHeights[nKind];
-    lf.lfWeight = TEXT_WEIGHTS[nKind];
-    lf.lfEscapement = nEscapement;
-    lf.lfOrientation = nEscapement;
-    CFont font;
-    if (!font.CreateFontIndirect(lf))
-        return std::nullopt;
-    return font;
+    return ChartFont(nKind, m_Layout.m_nFontHeights[nKind], nEscapement);
 }
 
 void CChartPainter::DrawBorder(COLORREF crColor)
@@ -167,30 +152,27 @@ void CChartPainter::DrawAxes()
     DrawFrameRect(CRect(l.m_nPlotLeft, l.m_nPlotTop, l.m_nPlotRight, l.m_nPlotBottom));
     if (const std::optional<CFont> font = TextFont(VALUE_TEXT, 0)) {
         const CTextSave save(m_dc, *font, m_Settings.m_crLabel);
-        DrawScale(l.m_XTicks, {false, l.m_nPlotBottom, 1, l.m_nBottomMargin, 14, 7, 5, ALIGN_CENTRE, ALIGN_NEAR,
-                               m_Settings.m_nXPrecision});
-        DrawScale(l.m_YTicks, {true, l.m_nPlotLeft, -1, l.m_nLeftMargin, 20, 10, 6, ALIGN_FAR, ALIGN_CENTRE,
-                               m_Settings.m_nYPrecision});
+        DrawScale(l.m_XTicks, {false, l.m_nPlotBottom, 1, l.m_nBottomMargin, 14, 7, 5, ALIGN_CENTRE, ALIGN_NEAR});
+        DrawScale(l.m_YTicks, {true, l.m_nPlotLeft, -1, l.m_nLeftMargin, 20, 10, 6, ALIGN_FAR, ALIGN_CENTRE});
         if (!m_Settings.m_bLegend)
-            DrawScale(l.m_YTicks, {true, l.m_nPlotRight, 1, l.m_nRightMargin, 20, 10, 6, ALIGN_NEAR, ALIGN_CENTRE,
-                                   m_Settings.m_nYPrecision});
+            DrawScale(l.m_YTicks, {true, l.m_nPlotRight, 1, l.m_nRightMargin, 20, 10, 6, ALIGN_NEAR, ALIGN_CENTRE});
     }
     m_dc.SelectObject(penOld);
 }
 
-// Major ticks are labelled and longer; the two ends lie on the plot frame
-// and get no tick line.
+// Major ticks are longer and carry the labels the layout kept; the two ends
+// lie on the plot frame and get no tick line.
 void CChartPainter::DrawScale(const std::vector<SChartTick>& ticks, const SScaleSide& side)
 {
     const int nOutward = side.m_nEdge + side.m_nDirection * (side.m_nMargin / side.m_nLabelDivisor);
     for (size_t k = 0; k < ticks.size(); ++k) {
         const SChartTick& tick = ticks[k];
         int nTick = side.m_nEdge + side.m_nDirection * (side.m_nMargin / side.m_nMinorDivisor);
-        if (tick.m_bMajor) {
-            DrawAlignedText(m_dc, ScalePoint(side, tick.m_nPos, nOutward), 0,
-                            FormatValue(side.m_nPrecision, tick.m_dValue), side.m_nHAlign, side.m_nVAlign);
+        if (!tick.m_strLabel.isEmpty())
+            DrawAlignedText(m_dc, ScalePoint(side, tick.m_nPos, nOutward), 0, tick.m_strLabel, side.m_nHAlign,
+                            side.m_nVAlign);
+        if (tick.m_bMajor)
             nTick = side.m_nEdge + side.m_nDirection * (side.m_nMargin / side.m_nMajorDivisor);
-        }
         if (k == 0 || k + 1 == ticks.size())
             continue;
         const bool bOutwardFirst = side.m_nDirection < 0;
@@ -203,15 +185,11 @@ void CChartPainter::DrawGrid()
 {
     const SChartLayout& l = m_Layout;
     const CPen penOld = m_dc.SelectObject(CPen(PS_DOT, 0, m_Settings.m_crGrid));
-    const int nXGrid = m_Settings.m_nXGrid;
-    for (int i = 1; i < nXGrid; ++i) {
-        const int x = l.m_nPlotLeft + TruncPixel(static_cast<double>(l.m_nPlotRight - l.m_nPlotLeft) * i / nXGrid);
+    for (int x : l.m_XGrid) {
         m_dc.MoveTo(x, l.m_nPlotTop + 1);
         m_dc.LineTo(x, l.m_nPlotBottom - 1);
     }
-    const int nYGrid = m_Settings.m_nYGrid;
-    for (int i = 1; i < nYGrid; ++i) {
-        const int y = l.m_nPlotTop + TruncPixel(static_cast<double>(l.m_nPlotBottom - l.m_nPlotTop) * i / nYGrid);
+    for (int y : l.m_YGrid) {
         m_dc.MoveTo(l.m_nPlotLeft + 1, y);
         m_dc.LineTo(l.m_nPlotRight - 1, y);
     }
@@ -235,7 +213,28 @@ void CChartPainter::DrawLegend(const QString& strText)
     DrawAlignedText(m_dc, CPoint(l.m_nPlotRight + 7 * nUnit, y), 0, strText, ALIGN_NEAR, ALIGN_CENTRE);
 }
 
+void CChartPainter::DrawNote(const QString& strNote)
+{
+    const std::optional<CFont> font = TextFont(AXIS_TITLE_TEXT, 0);
+    if (!font)
+        return;
+    const SChartLayout& l = m_Layout;
+    const CTextSave save(m_dc, *font, m_Settings.m_crTitle);
+    const CPoint pt((l.m_nPlotLeft + l.m_nPlotRight) / 2, (l.m_nPlotTop + l.m_nPlotBottom) / 2);
+    DrawAlignedText(m_dc, pt, 0, strNote, ALIGN_CENTRE, ALIGN_CENTRE);
+}
+
 }  // namespace
+
+void PaintChartNote(CDrawContext& dcTarget, const SChartSettings& settings, const SChartLayout& layout,
+                    const QString& strNote)
+{
+    COffScreenPass pass(dcTarget, settings.m_bMemDraw);
+    CChartPainter painter(pass.Dc(), settings, layout);
+    painter.DrawBackground();
+    painter.DrawNote(strNote);
+    pass.CopyToTarget();
+}
 
 void PaintChart(CDrawContext& dcTarget, const SChartSettings& settings, const SChartLayout& layout,
                 const SChartFrame& frame, const CChartSeries& series)

@@ -26,3 +26,8 @@ using CChartSeries = std::function<void(CDrawContext& dc, const CChartMapping& m
 
 void PaintChart(CDrawContext& dcTarget, const SChartSettings& settings, const SChartLayout& layout,
                 const SChartFrame& frame, const CChartSeries& series);
+
+// Instead of a chart: the background, and strNote in one line centred on
+// the plot, saying why no chart is drawn.
+void PaintChartNote(CDrawContext& dcTarget, const SChartSettings& settings, const SChartLayout& layout,
+                    const QString& strNote);

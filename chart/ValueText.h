@@ -3,6 +3,23 @@
 
 #include <QString>
 
-// dValue with nPrecision decimals (0: none; 1 to 4; any other: 5), narrowed
-// to single precision first, trailing zeros of small values trimmed.
+#include <cstdint>
+
+// A scale value as an exact fraction: the ends of a scale are whole numbers
+// up to 10^18, and a step between them is a fraction of their distance, so a
+// value is kept as numerator / denominator (denominator above 0) instead of
+// in floating point, which cannot hold every such value.
+struct SScaleValue {
+    __int128 m_nNumerator = 0;
+    std::int64_t m_nDenominator = 1;
+
+    bool IsWhole() const { return m_nNumerator % m_nDenominator == 0; }
+    double ToDouble() const { return static_cast<double>(m_nNumerator) / static_cast<double>(m_nDenominator); }
+};
+
+// dValue with nPrecision decimals (0: none; 1 to 4; any other: 5), trailing
+// zeros of small values trimmed.
 QString FormatValue(int nPrecision, double dValue);
+// The same for an exact value; with no decimals its digits are exact at any
+// size (a fraction is rounded to the nearest whole number, halves upwards).
+QString FormatValue(int nPrecision, const SScaleValue& value);

@@ -2,6 +2,7 @@
 // font's base units: x = dlu * average width / 4, y = dlu * height / 8.
 #include "platform/DialogBuilder.h"
 
+#include "platform/ReadOnlyField.h"
 #include "platform/TabCtrl.h"
 #include "res/resource.h"
 
@@ -40,7 +41,8 @@ QLabel* MakeLabel(const SControlTemplate& ctl)
 QLineEdit* MakeEdit(const SControlTemplate& ctl)
 {
     auto* edit = new QLineEdit(QString::fromUtf8(ctl.pszText));
-    edit->setReadOnly(ctl.nStyle & CTL_READONLY);
+    if (ctl.nStyle & CTL_READONLY)
+        MakeReadOnlyField(edit);
     if (ctl.nStyle & CTL_DIGITS) {
         static const QRegularExpression digits(QStringLiteral("[0-9]*"));
         edit->setValidator(new QRegularExpressionValidator(digits, edit));

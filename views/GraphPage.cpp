@@ -57,10 +57,17 @@ void CGraphPage::PaintPicture(QPainter& painter, bool bMemDraw, CDrawLog* pLog)
     m_Settings.m_bMemDraw = bScreenMemDraw;
 }
 
-void CGraphPage::DrawChart(CDrawContext& dc, double dXMin, double dXMax, int64_t nYTop, const SChartFrame& frame,
+void CGraphPage::DrawChart(CDrawContext& dc, int64_t nXMin, int64_t nXMax, int64_t nYTop, const SChartFrame& frame,
                            const CChartSeries& series)
 {
-    m_Layout = LayoutChart(ChartRect(), {dXMin, 0, dXMax, static_cast<double>(nYTop)}, m_Settings);
+    m_Layout = LayoutChart(ChartRect(), {nXMin, 0, nXMax, nYTop}, m_Settings);
     m_strChartTitle = frame.m_strTitle;
     PaintChart(dc, m_Settings, m_Layout, frame, series);
+}
+
+void CGraphPage::WarnHighValues(CDrawContext& dc, unsigned nSerial)
+{
+    m_HighValues.WarnOnce(this, nSerial);
+    m_Layout = LayoutChart(ChartRect(), m_Layout.m_Range, m_Settings);
+    PaintChartNote(dc, m_Settings, m_Layout, CHighValuesWarning::NoteText());
 }

@@ -41,12 +41,13 @@ protected:
     // Draws the page into dc: nothing, a chart, or the high-values message.
     virtual void OnPaint(CDrawContext& dc) = 0;
 
-    // Lays the chart out on ChartRect() with x from dXMin to dXMax and y from
+    // Lays the chart out on ChartRect() with x from nXMin to nXMax and y from
     // 0 up to nYTop, then paints it with series.
-    void DrawChart(CDrawContext& dc, double dXMin, double dXMax, int64_t nYTop, const SChartFrame& frame,
+    void DrawChart(CDrawContext& dc, int64_t nXMin, int64_t nXMax, int64_t nYTop, const SChartFrame& frame,
                    const CChartSeries& series);
-    // Shows the high-values message once for the computation nSerial.
-    void WarnHighValues(unsigned nSerial) { m_HighValues.WarnOnce(this, nSerial); }
+    // Shows the high-values message once for the computation nSerial, and
+    // says in the plot, at every paint, why there is no chart.
+    void WarnHighValues(CDrawContext& dc, unsigned nSerial);
 
     void OnShowWindow(bool bShow) override;
     void OnSize(int cx, int cy) override;

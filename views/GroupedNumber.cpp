@@ -45,3 +45,13 @@ QString UngroupedNumberText(const QString& text)
     digits.remove(u'.');
     return digits;
 }
+
+QString WidestStartText()
+{
+    return QString(18, QLatin1Char('9'));
+}
+
+QString WidestGroupedNumberText()
+{
+    return GroupedNumberText(CWideNumber{WIDE_BASE - 1, WIDE_BASE - 1, WIDE_BASE - 1});
+}

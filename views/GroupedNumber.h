@@ -12,3 +12,7 @@ QString GroupedNumberText(const CWideNumber& value);
 // separators; any other text is returned unchanged. Works on the text alone,
 // never through a floating-point value, so every digit survives.
 QString UngroupedNumberText(const QString& text);
+// The widest texts a field can get: a start number of 18 digits, and the
+// largest wide value, grouped.
+QString WidestStartText();
+QString WidestGroupedNumberText();

@@ -10,6 +10,11 @@ QString CHighValuesWarning::Text()
     return QStringLiteral("The graph object is not able to show such High Values ...");
 }
 
+QString CHighValuesWarning::NoteText()
+{
+    return QStringLiteral("No chart: the values reach 10^18 or more.");
+}
+
 void CHighValuesWarning::WarnOnce(QWidget* pPage, unsigned nSerial)
 {
     if (m_bWarned && m_nWarnedSerial == nSerial)

@@ -10,6 +10,8 @@ class QWidget;
 class CHighValuesWarning {
 public:
     static QString Text();
+    // The line a graph page shows in place of such a chart.
+    static QString NoteText();
 
     // Shows the message once for the computation numbered nSerial. The box
     // opens after the paint in progress has ended, never inside it.

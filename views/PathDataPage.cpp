@@ -1,6 +1,7 @@
 #include "views/PathDataPage.h"
 
 #include "platform/MessageBox.h"
+#include "platform/ReadOnlyField.h"
 #include "platform/WaitCursor.h"
 #include "res/resource.h"
 #include "views/GroupedNumber.h"
@@ -71,11 +72,16 @@ bool CPathDataPage::OnInitDialog()
     pHeader->setSectionsClickable(true);
     connect(pHeader, &QHeaderView::sectionClicked, this, &CPathDataPage::OnColumnClick);
     CListExport::Install(*m_List, [this]() { return ExportFileName(); });
+    connect(&CPathSortState::Signal(), &CPathSortSignal::Changed, this, &CPathDataPage::ShowSortIndicator);
+    ShowSortIndicator();
     connect(GetDlgItemAs<QPushButton>(IDC_COMPUTE), &QPushButton::clicked, this, &CPathDataPage::OnCompute);
     for (int nMode = 0; nMode < 3; ++nMode) {
         connect(GetDlgItemAs<QPushButton>(MODE_BUTTONS[nMode]), &QPushButton::clicked, this,
                 [this, nMode]() { SetListMode(nMode); });
     }
+    for (int nId : {IDC_FIRST_EDIT, IDC_LAST_EDIT, IDC_MAXIMUM_AT_EDIT, IDC_LENGTH_AT_EDIT})
+        GrowFieldToFit(this, nId, WidestStartText());
+    GrowFieldToFit(this, IDC_MAXIMUM_EDIT, WidestGroupedNumberText());
     SetListMode(CPathListModel::RAW_DATA);
     return true;
 }
@@ -191,6 +197,18 @@ void CPathDataPage::EmptyPage()
 void CPathDataPage::OnColumnClick(int nColumn)
 {
     ListModel()->sort(nColumn, CPathSortState::Click(nColumn));
+}
+
+// The header shows the sort state shared by every such list: the column
+// clicked last in any of them and its direction, which the next click on
+// that column reverses.
+void CPathDataPage::ShowSortIndicator()
+{
+    QHeaderView* pHeader = m_List->header();
+    pHeader->setSortIndicatorShown(CPathSortState::Column() >= 0);
+    pHeader->setSortIndicator(CPathSortState::Column(), CPathSortState::Order());
+    // The indicator takes room beside the title.
+    SizeColumnsToHeaderAndContents(*m_List);
 }
 
 void CPathDataPage::OnShowWindow(bool bShow)

@@ -38,6 +38,7 @@ private:
     void FillFields();
     void FillList();
     void EmptyPage();
+    void ShowSortIndicator();
 
     CTessalinePathView& m_View;
     CPathListModel* m_pModels[3] = {};  // one per list mode

@@ -52,7 +52,7 @@ void CPathGraphPage::OnPaint(CDrawContext& dc)
         return;
     const bool bMaxima = m_nGraphMode == MAXIMUM_MODE;
     if (bMaxima && IsBeyondChart(statistics.RecordMaximum())) {
-        WarnHighValues(m_View.ComputationSerial());
+        WarnHighValues(dc, m_View.ComputationSerial());
         return;
     }
     const QString title
@@ -64,23 +64,26 @@ void CPathGraphPage::OnPaint(CDrawContext& dc)
     const SChartFrame frame{.m_strTitle = title,
                             .m_strXTitle = QStringLiteral("Number"),
                             .m_crBorder = bMaxima ? RGB(255, 0, 0) : RGB(0, 0, 0)};
-    DrawChart(dc, static_cast<double>(statistics.First()), static_cast<double>(statistics.Last()),
-              NiceScaleMaximum(nScale), frame,
+    DrawChart(dc, statistics.First(), statistics.Last(), NiceScaleMaximum(nScale), frame,
               [&statistics, bMaxima](CDrawContext& dcChart, const CChartMapping& mapping) {
                   DrawSeries(dcChart, mapping, statistics, bMaxima);
               });
 }
 
-// One line from the chart's origin through the entries after the first;
-// only entries the statistics hold are read.
+// One line through the entries in ascending start number, from the first
+// entry's own point; only entries the statistics hold are read.
 void CPathGraphPage::DrawSeries(CDrawContext& dc, const CChartMapping& mapping, const CPathStatistics& statistics,
                                 bool bMaxima)
 {
-    CColumnSpanPolyline line(dc);
-    line.MoveTo(mapping.ToPixel(0, 0));
     const int64_t nEntries = statistics.EntryCount();
-    for (int64_t i = 1; i < nEntries; ++i) {
+    if (nEntries <= 0)
+        return;
+    const auto pointAt = [&](int64_t i) {
         const int64_t nValue = bMaxima ? statistics.MaximumAt(i).m_Low : statistics.LengthAt(i);
-        line.LineTo(mapping.ToPixel(statistics.StartAt(i), nValue));
-    }
+        return mapping.ToPixel(statistics.StartAt(i), nValue);
+    };
+    CColumnSpanPolyline line(dc);
+    line.MoveTo(pointAt(0));
+    for (int64_t i = 1; i < nEntries; ++i)
+        line.LineTo(pointAt(i));
 }

@@ -5,7 +5,14 @@
 // ascending.
 #pragma once
 
-#include <qnamespace.h>
+#include <QObject>
+
+// Tells every list that the shared state changed, so each header shows it.
+class CPathSortSignal : public QObject {
+    Q_OBJECT
+signals:
+    void Changed();
+};
 
 class CPathSortState {
 public:
@@ -14,7 +21,17 @@ public:
     {
         m_bDescending = nColumn == m_nColumn && !m_bDescending;
         m_nColumn = nColumn;
-        return m_bDescending ? Qt::DescendingOrder : Qt::AscendingOrder;
+        emit Signal().Changed();
+        return Order();
+    }
+
+    // The column clicked last, -1 before the first click.
+    static int Column() { return m_nColumn; }
+    static Qt::SortOrder Order() { return m_bDescending ? Qt::DescendingOrder : Qt::AscendingOrder; }
+    static CPathSortSignal& Signal()
+    {
+        static CPathSortSignal signal;
+        return signal;
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/SingleSequence.h"
 #include "platform/MessageBox.h"
+#include "platform/ReadOnlyField.h"
 #include "res/resource.h"
 #include "views/GroupedNumber.h"
 #include "views/ListColumns.h"
@@ -40,6 +41,8 @@ bool CSingleDataPage::OnInitDialog()
     SetColumnWidths(*m_List, INITIAL_COLUMN_WIDTH);
     CListExport::Install(*m_List,
                          [this]() { return QStringLiteral("Sequence %1.csv").arg(m_View.m_Sequence.Start()); });
+    GrowFieldToFit(this, IDC_START_EDIT, WidestStartText());
+    GrowFieldToFit(this, IDC_MAXIMUM_EDIT, WidestGroupedNumberText());
     connect(GetDlgItemAs<QPushButton>(IDC_COMPUTE), &QPushButton::clicked, this, &CSingleDataPage::OnCompute);
     FillPage();
     return true;

@@ -22,7 +22,7 @@ void CSingleGraphPage::OnPaint(CDrawContext& dc)
     if (!sequence.IsComputed())
         return;
     if (IsBeyondChart(sequence.Max())) {
-        WarnHighValues(m_View.SequenceSerial());
+        WarnHighValues(dc, m_View.SequenceSerial());
         return;
     }
     // Maxima beyond the nice-maximum table, up to 10^18, get the table's
@@ -32,17 +32,19 @@ void CSingleGraphPage::OnPaint(CDrawContext& dc)
     const SChartFrame frame{.m_strTitle = QStringLiteral("Sequence starting by %1 ").arg(sequence.Start()),
                             .m_strXTitle = QStringLiteral("Sequence Step Index"),
                             .m_crBorder = BORDER_COLOR};
-    DrawChart(dc, 0, static_cast<double>(nRight), nTop, frame,
-              [&sequence](CDrawContext& dcChart, const CChartMapping& mapping) {
-                  DrawSequenceLine(dcChart, mapping, sequence);
-              });
+    DrawChart(dc, 0, nRight, nTop, frame, [&sequence](CDrawContext& dcChart, const CChartMapping& mapping) {
+        DrawSequenceLine(dcChart, mapping, sequence);
+    });
 }
 
-// From the origin through (i, value i) for every later step, up to the final 1.
+// Through (i, value i) for every step, from the start value at step 0 to
+// the final 1.
 void CSingleGraphPage::DrawSequenceLine(CDrawContext& dc, const CChartMapping& mapping, const CSingleSequence& sequence)
 {
-    dc.MoveTo(mapping.ToPixel(0, 0));
     const auto values = sequence.LowLimbs();
+    if (values.empty())
+        return;
+    dc.MoveTo(mapping.ToPixel(0, values[0]));
     for (int32_t i = 1; i < sequence.Count(); ++i)
         dc.LineTo(mapping.ToPixel(i, values[i]));
 }

@@ -3,9 +3,11 @@
 #include "platform/MainFrameLink.h"
 #include "platform/MessageBox.h"
 #include "platform/ProfileSettings.h"
+#include "platform/ReadOnlyField.h"
 #include "platform/TabCtrl.h"
 #include "platform/UiThreadCall.h"
 #include "res/resource.h"
+#include "views/GroupedNumber.h"
 #include "views/ListColumns.h"
 #include "views/ListExport.h"
 #include "views/RangeDialog.h"
@@ -94,6 +96,8 @@ void CTessalineView::OnInitialUpdate()
     m_pTabCtrl->InsertItem(0, QStringLiteral("Sequence Maximum"), m_pMaximumList);
     m_pTabCtrl->InsertItem(1, QStringLiteral("Sequence Length Maximum"), m_pLengthList);
     SetUpLists();
+    for (int nId : {IDC_FIRST_EDIT, IDC_LAST_EDIT})
+        GrowFieldToFit(this, nId, WidestStartText());
     Layout();
     PlaceList(m_pMaximumList);
     HideList(m_pLengthList);

@@ -71,11 +71,13 @@ INSTANTIATE_TEST_SUITE_P(
         SLayoutCase{"Ratios", {10, 20, 810, 620}, {0.1, 0.2, 0.9, 0.8}, false, {90, 140, 730, 500},
                     {80, 36, 80, 60}, {170, 176, 650, 440, 480, 264}, {150.0 / 480, 10000.0 / 264}, 264,
                     {-17, -13, -10}},
-        // margins truncate: 101 / 8, 77 / 6, (3 * 12) / 2
-        SLayoutCase{"OddSizes", {0, 0, 101, 77}, {0, 0, 1, 1}, true, {0, 0, 101, 77}, {12, 7, 12, 12},
-                    {12, 7, 83, 65, 71, 58}, {150.0 / 71, 10000.0 / 58}, 58, {-10, -10, -10}},
+        // margins truncate: 77 / 6, (3 * 12) / 2; the left one widens for
+        // "10000" up to three eighths of the width
+        SLayoutCase{"OddSizes", {0, 0, 101, 77}, {0, 0, 1, 1}, true, {0, 0, 101, 77}, {37, 7, 12, 12},
+                    {37, 7, 83, 65, 46, 58}, {150.0 / 46, 10000.0 / 58}, 46, {-10, -10, -10}},
+        // both side margins widen to hold "10000" beside the plot
         SLayoutCase{"NegativeOrigin", {-50, -30, 150, 70}, {0, 0, 1, 1}, false, {-50, -30, 150, 70},
-                    {25, 10, 25, 16}, {-25, -20, 125, 54, 150, 74}, {1.0, 10000.0 / 74}, 74, {-10, -10, -10}},
+                    {38, 10, 38, 16}, {-12, -20, 112, 54, 124, 74}, {150.0 / 124, 10000.0 / 74}, 74, {-10, -10, -10}},
         // a wide plot: the height is the smaller side
         SLayoutCase{"Wide", {0, 0, 1000, 300}, {0, 0, 1, 1}, false, {0, 0, 1000, 300}, {125, 30, 125, 50},
                     {125, 30, 875, 250, 750, 220}, {0.2, 10000.0 / 220}, 220, {-14, -11, -10}},
@@ -109,8 +111,8 @@ TEST(ChartLayout, TicksOfBothAxes)
         EXPECT_EQ(y.m_nPos, Y_TICKS[i]) << i;
         EXPECT_EQ(x.m_bMajor, i % 5 == 0) << i;
         EXPECT_EQ(y.m_bMajor, i % 5 == 0) << i;
-        EXPECT_DOUBLE_EQ(x.m_dValue, 3.0 * i) << i;
-        EXPECT_DOUBLE_EQ(y.m_dValue, 10000 - 200.0 * i) << i;
+        EXPECT_EQ(x.m_strLabel, i % 5 == 0 ? QString::number(3 * i) : QString()) << i;
+        EXPECT_EQ(y.m_strLabel, i % 5 == 0 ? QString::number(10000 - 200 * i) : QString()) << i;
     }
 }
 
@@ -128,7 +130,8 @@ TEST_P(ChartTickCount, PositionsAndMajors)
     const STickCountCase& c = GetParam();
     SChartSettings settings;
     settings.m_nXTicks = c.nTicks;
-    const SChartLayout layout = LayoutChart(CRect(0, 0, 600, 400), {0, 0, 150, 10000}, settings);
+    // 420 divides by every tick count: each major has a whole value
+    const SChartLayout layout = LayoutChart(CRect(0, 0, 600, 400), {0, 0, 420, 10000}, settings);
     std::vector<int> positions;
     std::vector<bool> majors;
     for (const SChartTick& tick : layout.m_XTicks) {

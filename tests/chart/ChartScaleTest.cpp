@@ -225,17 +225,119 @@ TEST(ChartScale, LegendIsTheSeriesPenAndNameBesideThePlot)
     EXPECT_EQ(name[0].m_nY1, static_cast<int>(56 - 0.5 * (name[0].m_nY2 - name[0].m_nY1)));
 }
 
-TEST(ChartScale, HugeValuesShowAsSinglePrecisionNumbers)
+// Scale values are exact at any size, also where a double cannot hold them.
+TEST(ChartScale, HugeValuesAreExact)
 {
     SChartScene scene;
-    scene.range.m_dYMax = 5000000000000000.0;
+    scene.range.m_nYMax = 5000000000000000;
     QImage image = BlankPicture(600, 400);
     const CDrawLog log = PaintScene(scene, image);
-    const auto left = Select(log, [&](const auto& r) { return IsLabel(r) && r.m_nX2 <= PLOT_LEFT; });
-    ASSERT_GE(left.size(), 2u);
-    EXPECT_EQ(left[0].m_strText, "5000000136282112");
-    EXPECT_EQ(left[1].m_strText, "4499999907905536");
+    const auto labels = Select(log, [&](const auto& r) { return IsLabel(r); });
+    QStringList texts;
+    for (const CDrawRecord& r : labels)
+        texts.append(r.m_strText);
+    EXPECT_TRUE(texts.contains("5000000000000000")) << texts.join(' ').toStdString();
+    EXPECT_TRUE(texts.contains("4500000000000000")) << texts.join(' ').toStdString();
 }
+
+std::vector<QString> LabelsOf(const std::vector<SChartTick>& ticks)
+{
+    std::vector<QString> labels;
+    for (const SChartTick& tick : ticks) {
+        if (!tick.m_strLabel.isEmpty())
+            labels.push_back(tick.m_strLabel);
+    }
+    return labels;
+}
+
+// The label texts of the scales at 10^15 and just below 10^18, in a chart
+// wide enough for all of them.
+TEST(ChartScale, LabelsAtTheLargestValuesAreExact)
+{
+    const SChartLayout layout = LayoutChart(
+        CRect(0, 0, 3000, 800), {999999999999750000, 0, 999999999999999999, 1000000000000000}, SChartSettings());
+    EXPECT_EQ(LabelsOf(layout.m_YTicks),
+              (std::vector<QString>{"1000000000000000", "900000000000000", "800000000000000", "700000000000000",
+                                    "600000000000000", "500000000000000", "400000000000000", "300000000000000",
+                                    "200000000000000", "100000000000000", "0"}));
+    // 249999 does not divide by ten: whole steps of 50000 and the two ends
+    EXPECT_EQ(LabelsOf(layout.m_XTicks),
+              (std::vector<QString>{"999999999999750000", "999999999999800000", "999999999999850000",
+                                    "999999999999900000", "999999999999950000", "999999999999999999"}));
+}
+
+// Labels that would run into each other are thinned; the first and the
+// last always stay, and no two that stay overlap.
+TEST(ChartScale, OverlappingLabelsAreThinned)
+{
+    const SChartRange range{0, 0, 1000000000000000000, 1000000000000000000};
+    const SChartLayout layout = LayoutChart(CRect(0, 0, 400, 120), range, SChartSettings());
+    for (const std::vector<SChartTick>* pTicks : {&layout.m_XTicks, &layout.m_YTicks}) {
+        const std::vector<QString> labels = LabelsOf(*pTicks);
+        ASSERT_GE(labels.size(), 2u);
+        EXPECT_LT(labels.size(), 11u);
+        EXPECT_EQ(labels.front(), pTicks == &layout.m_XTicks ? "0" : "1000000000000000000");
+        EXPECT_EQ(labels.back(), pTicks == &layout.m_XTicks ? "1000000000000000000" : "0");
+    }
+}
+
+// Whatever the width, no value is cut at the picture's edge and no two
+// bottom values overlap: where the margins cannot hold the side values even
+// at their widest, they are left out.
+TEST(ChartScale, NoLabelIsCutOrOverlapped)
+{
+    for (int nWidth : {300, 400, 700}) {
+        SChartScene scene;
+        scene.rcClient = CRect(0, 0, nWidth, 120);
+        scene.range = {0, 0, 1000000000000000000, 1000000000000000000};
+        QImage image = BlankPicture(nWidth, 120);
+        const auto labels = Select(PaintScene(scene, image), [&](const auto& r) { return IsLabel(r); });
+        const int nPlotBottom = scene.Layout().m_nPlotBottom;
+        const CDrawRecord* pPrevious = nullptr;
+        for (const CDrawRecord& r : labels) {
+            EXPECT_GE(r.m_nX1, 0) << nWidth << " " << r.m_strText.toStdString();
+            EXPECT_LE(r.m_nX2, nWidth) << nWidth << " " << r.m_strText.toStdString();
+            if (r.m_nY1 < nPlotBottom)
+                continue;
+            if (pPrevious != nullptr) {
+                EXPECT_LT(pPrevious->m_nX2, r.m_nX1) << nWidth << " " << r.m_strText.toStdString();
+            }
+            pPrevious = &r;
+        }
+    }
+}
+
+// Integer steps on an axis of whole numbers: every label a distinct whole
+// number where that number lies.
+struct SWholeStepCase {
+    std::int64_t nFrom;
+    std::int64_t nTo;
+    std::vector<QString> labels;
+};
+
+class WholeStepTest : public ::testing::TestWithParam<SWholeStepCase> {};
+
+TEST_P(WholeStepTest, LabelsDistinctWholeNumbers)
+{
+    const SWholeStepCase& c = GetParam();
+    const SChartLayout layout = LayoutChart(CRect(0, 0, 1200, 400), {c.nFrom, 0, c.nTo, 100}, SChartSettings());
+    EXPECT_EQ(LabelsOf(layout.m_XTicks), c.labels);
+    const CChartMapping mapping(layout);
+    for (const SChartTick& tick : layout.m_XTicks) {
+        if (!tick.m_strLabel.isEmpty()) {
+            EXPECT_NEAR(tick.m_nPos, mapping.ToPixel(tick.m_strLabel.toLongLong(), 0).x, 1)
+                << tick.m_strLabel.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WholeStepTest,
+    ::testing::Values(
+        SWholeStepCase{1, 1000, {"1", "100", "200", "300", "400", "500", "600", "700", "800", "900", "1000"}},
+        SWholeStepCase{0, 150, {"0", "15", "30", "45", "60", "75", "90", "105", "120", "135", "150"}},
+        SWholeStepCase{10, 4, {"10", "9", "8", "7", "6", "5", "4"}}, SWholeStepCase{7, 9, {"7", "8", "9"}},
+        SWholeStepCase{7, 7, {"7"}}));
 
 struct SFormatCase {
     int nPrecision;
@@ -258,13 +360,13 @@ TEST_P(FormatValueTest, FormatsAndTrims)
 
 INSTANTIATE_TEST_SUITE_P(Table, FormatValueTest,
                          ::testing::Values(
-                             // precision 0: the float's value, no trimming
-                             SFormatCase{0, 10000, "10000"}, SFormatCase{0, 1e15, "999999986991104"},
+                             // precision 0: no trimming
+                             SFormatCase{0, 10000, "10000"}, SFormatCase{0, 1e15, "1000000000000000"},
                              SFormatCase{0, 0.4, "0"}, SFormatCase{0, -2.5, "-2"},
                              // above 0.99999: twelve significant digits, no final point
                              SFormatCase{1, 3, "3"}, SFormatCase{1, 2.5, "2.5"}, SFormatCase{1, -2.75, "-2.8"},
-                             SFormatCase{2, 1234.5, "1234.5"}, SFormatCase{4, 123456.789, "123456.7891"},
-                             SFormatCase{3, 1e15, "9.99999986991e+14"}, SFormatCase{5, 1.0, "1"},
+                             SFormatCase{2, 1234.5, "1234.5"}, SFormatCase{4, 123456.789, "123456.789"},
+                             SFormatCase{3, 1e15, "1e+15"}, SFormatCase{5, 1.0, "1"},
                              // below: trailing zeros go, the point stays
                              SFormatCase{2, 0.5, "0.5"}, SFormatCase{3, 0.125, "0.125"}, SFormatCase{4, -0.25, "-0.25"},
                              SFormatCase{5, 0.1, "0.1"}, SFormatCase{1, 0.01, "0."},
@@ -272,5 +374,15 @@ INSTANTIATE_TEST_SUITE_P(Table, FormatValueTest,
                              SFormatCase{7, 0.333333, "0.33333"}, SFormatCase{-1, 0.5, "0.5"},
                              // nearly zero
                              SFormatCase{2, 1e-11, "0"}, SFormatCase{1, 0.0, "0"}));
+
+// Exact values: whole at any size, a fraction to the nearest whole number.
+TEST(FormatValue, ExactValues)
+{
+    const __int128 nNearTop = 999999999999999999;
+    EXPECT_EQ(FormatValue(0, SScaleValue{nNearTop, 1}), "999999999999999999");
+    EXPECT_EQ(FormatValue(0, SScaleValue{nNearTop * 50 + 7, 50}), "999999999999999999");
+    EXPECT_EQ(FormatValue(0, SScaleValue{5049, 50}), "101");
+    EXPECT_EQ(FormatValue(0, SScaleValue{-75, 50}), "-1");
+}
 
 }  // namespace

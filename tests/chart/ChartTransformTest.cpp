@@ -53,7 +53,7 @@ TEST_F(ChartTransformTest, FromPixelGivesTheRangeAtThePlotCorners)
 TEST(ChartTransform, ValuesFarOutsideTheRangeStayUsableCoordinates)
 {
     constexpr std::int64_t BIG = std::numeric_limits<std::int64_t>::max();
-    const CChartMapping mapping(LayoutChart(CRect(0, 0, 600, 400), {0, 0, 1e-9, 1e-9}, SChartSettings()));
+    const CChartMapping mapping(LayoutChart(CRect(0, 0, 600, 400), {0, 0, 1, 1}, SChartSettings()));
     const CPoint pt = mapping.ToPixel(BIG, -BIG);
     EXPECT_GT(pt.x, 1000000);
     EXPECT_GT(pt.y, 1000000);
@@ -98,27 +98,29 @@ TEST_P(DegenerateChartTest, PaintsWithoutFarAwayCoordinates)
     mapping.FromPixel(CPoint(300, 200));  // defined, whatever it gives
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, DegenerateChartTest,
-    ::testing::Values(
-        SDegenerateCase{"EmptyClient", {0, 0, 0, 0}, {0, 0, 150, 10000}, {0, 0}},
-        SDegenerateCase{"NoHeight", {0, 0, 600, 0}, {0, 0, 150, 10000}, {306, 0}},
-        SDegenerateCase{"TinyClient", {0, 0, 5, 5}, {0, 0, 150, 10000}, {2, 0}},
-        // plot 75..525 by 40..334
-        SDegenerateCase{"ZeroWidthRange", {0, 0, 600, 400}, {1, 0, 1, 10000}, {75, 62}},
-        SDegenerateCase{"ZeroRanges", {0, 0, 600, 400}, {0, 0, 0, 0}, {75, 334}},
-        SDegenerateCase{"EmptyClientZeroRanges", {0, 0, 0, 0}, {5, 5, 5, 5}, {0, 0}},
-        // scales infinite and 1e300 / 294: nothing moves off the edges
-        SDegenerateCase{
-            "InfiniteRange", {0, 0, 600, 400}, {0, 0, std::numeric_limits<double>::infinity(), 1e300}, {75, 334}},
-        SDegenerateCase{
-            "NotANumber", {0, 0, 600, 400}, {std::numeric_limits<double>::quiet_NaN(), 0, 150, 10000}, {75, 62}}),
-    [](const auto& info) { return std::string(info.param.pszName); });
+INSTANTIATE_TEST_SUITE_P(Table, DegenerateChartTest,
+                         ::testing::Values(SDegenerateCase{"EmptyClient", {0, 0, 0, 0}, {0, 0, 150, 10000}, {0, 0}},
+                                           SDegenerateCase{"NoHeight", {0, 0, 600, 0}, {0, 0, 150, 10000}, {306, 0}},
+                                           SDegenerateCase{"TinyClient", {0, 0, 5, 5}, {0, 0, 150, 10000}, {2, 0}},
+                                           // plot 75..525 by 40..334
+                                           SDegenerateCase{
+                                               "ZeroWidthRange", {0, 0, 600, 400}, {1, 0, 1, 10000}, {75, 62}},
+                                           SDegenerateCase{"ZeroRanges", {0, 0, 600, 400}, {0, 0, 0, 0}, {75, 334}},
+                                           SDegenerateCase{"EmptyClientZeroRanges", {0, 0, 0, 0}, {5, 5, 5, 5}, {0, 0}},
+                                           // the widest ranges there are: nothing moves off the edges
+                                           SDegenerateCase{"WidestRange",
+                                                           {0, 0, 600, 400},
+                                                           {std::numeric_limits<std::int64_t>::min(), 0,
+                                                            std::numeric_limits<std::int64_t>::max(),
+                                                            std::numeric_limits<std::int64_t>::max()},
+                                                           {300, 333}}),
+                         [](const auto& info) { return std::string(info.param.pszName); });
 
-TEST(DegenerateChart, ZeroWidthRangeLabelsEveryTickWithTheOneValue)
+// One start number: one label, not the same number at every tick.
+TEST(DegenerateChart, ZeroWidthRangeHasOneLabel)
 {
     SChartScene scene;
-    scene.range.m_dXMin = scene.range.m_dXMax = 7;
+    scene.range.m_nXMin = scene.range.m_nXMax = 7;
     QImage image = BlankPicture(600, 400);
     const CDrawLog log = PaintScene(scene, image);
     int nBottomLabels = 0;
@@ -127,7 +129,7 @@ TEST(DegenerateChart, ZeroWidthRangeLabelsEveryTickWithTheOneValue)
             EXPECT_EQ(r.m_strText, "7");
             ++nBottomLabels;
         }
-    EXPECT_EQ(nBottomLabels, 11);
+    EXPECT_EQ(nBottomLabels, 1);
 }
 
 }  // namespace

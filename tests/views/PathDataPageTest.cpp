@@ -164,16 +164,28 @@ TEST(PathDataPage, sortingAFrequencyTableKeepsCountsWithTheirValues)
     EXPECT_EQ(QStringList({"52", "2"}), window.Row(1));
 }
 
+// The sort column and direction of the shared state, as a header shows them.
+std::pair<int, Qt::SortOrder> Indicator(CPathWindow& window)
+{
+    const QHeaderView* pHeader = window.List().header();
+    EXPECT_TRUE(pHeader->isSortIndicatorShown());
+    return {pHeader->sortIndicatorSection(), pHeader->sortIndicatorOrder()};
+}
+
 TEST(PathDataPage, sortDirectionIsSharedByEveryWindowAndOutlivesComputations)
 {
     CPathWindow first;
     first.Compute("1", "10");
     SortAscending(first, 1);
+    EXPECT_EQ(std::pair(1, Qt::AscendingOrder), Indicator(first));
 
     CPathWindow second;
     second.Compute("1", "10");
+    EXPECT_EQ(std::pair(1, Qt::AscendingOrder), Indicator(second)) << "a new list shows the shared state";
     second.ClickHeader(1);
     EXPECT_EQ(QString("19"), second.Cell(0, 1)) << "the column sorted last flips to descending";
+    EXPECT_EQ(std::pair(1, Qt::DescendingOrder), Indicator(second));
+    EXPECT_EQ(std::pair(1, Qt::DescendingOrder), Indicator(first)) << "every list follows the shared state";
 
     first.Compute("1", "10");
     EXPECT_EQ(QString("0"), first.Cell(0, 1)) << "a new computation lists unsorted";
@@ -333,4 +345,20 @@ TEST(PathDataPage, maxValueColumnSortsNumericallyAcrossGroupedTexts)
         ASSERT_LE(nPrevious, nValue) << text.toStdString();
         nPrevious = nValue;
     }
+}
+
+// The fields of a range just below 10^18 read from their first digit, with
+// the whole number in the tooltip, whatever their width.
+TEST(PathDataPage, recordFieldsShowTheStartOfLongNumbers)
+{
+    CPathWindow window;
+    window.Compute("999999999999999990", "999999999999999999");
+    for (int nId : RECORD_FIELDS) {
+        const auto* pEdit = window.DataPage().GetDlgItemAs<QLineEdit>(nId);
+        ASSERT_NE(pEdit, nullptr);
+        EXPECT_FALSE(pEdit->text().isEmpty()) << nId;
+        EXPECT_EQ(0, pEdit->cursorPosition()) << nId;
+        EXPECT_EQ(pEdit->text(), pEdit->toolTip()) << nId;
+    }
+    EXPECT_EQ(QString("999999999999999990"), window.Field(IDC_FIRST_EDIT));
 }

@@ -87,6 +87,7 @@ struct SModeCase {
     int nRadio;
     double dYMax;
     const char* pszTitle;
+    int64_t nFirstValue;          // of the entry 0, the start number 1
     std::vector<int64_t> values;  // of the entries 1 .. 9
 };
 
@@ -105,16 +106,17 @@ TEST_P(PathGraphMode, oneToTenScalesAndLine)
     window.ShowGraph(c.nRadio);
     const SPaint paint = window.Paint();
     const SChartRange& range = window.Graph().m_Layout.m_Range;
-    EXPECT_EQ(1, range.m_dXMin);
-    EXPECT_EQ(10, range.m_dXMax);
-    EXPECT_EQ(0, range.m_dYMin);
-    EXPECT_EQ(c.dYMax, range.m_dYMax);
+    EXPECT_EQ(1, range.m_nXMin);
+    EXPECT_EQ(10, range.m_nXMax);
+    EXPECT_EQ(0, range.m_nYMin);
+    EXPECT_EQ(c.dYMax, range.m_nYMax);
     EXPECT_TRUE(paint.texts.contains(c.pszTitle)) << paint.texts.join('|').toStdString();
     EXPECT_TRUE(paint.texts.contains("Number"));
 
     ASSERT_EQ(c.values.size(), paint.segments.size());
     const CChartMapping mapping(window.Graph().m_Layout);
-    EXPECT_EQ(mapping.ToPixel(0, 0), CPoint(paint.segments[0].m_nX1, paint.segments[0].m_nY1)) << "from the origin";
+    EXPECT_EQ(mapping.ToPixel(1, c.nFirstValue), CPoint(paint.segments[0].m_nX1, paint.segments[0].m_nY1))
+        << "from the first entry";
     for (size_t i = 0; i < c.values.size(); ++i)
         EXPECT_EQ(mapping.ToPixel(static_cast<int64_t>(i) + 2, c.values[i]),
                   CPoint(paint.segments[i].m_nX2, paint.segments[i].m_nY2))
@@ -124,8 +126,9 @@ TEST_P(PathGraphMode, oneToTenScalesAndLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, PathGraphMode,
-    ::testing::Values(SModeCase{IDC_LENGTH_MODE, 20, "Paths Length: 1 to 10 ", {1, 7, 2, 5, 8, 16, 3, 19, 6}},
-                      SModeCase{IDC_MAXIMUM_MODE, 100, "Paths Maximum: 1 to 10 ", {2, 16, 4, 16, 16, 52, 8, 52, 16}}));
+    ::testing::Values(SModeCase{IDC_LENGTH_MODE, 20, "Paths Length: 1 to 10 ", 0, {1, 7, 2, 5, 8, 16, 3, 19, 6}},
+                      SModeCase{
+                          IDC_MAXIMUM_MODE, 100, "Paths Maximum: 1 to 10 ", 1, {2, 16, 4, 16, 16, 52, 8, 52, 16}}));
 
 TEST(PathGraphPage, maximumModeShowsTheBorderColourOnlyWhenAsked)
 {
@@ -151,7 +154,7 @@ TEST(PathGraphPage, radioButtonStripKeepsThePageBackground)
     const SPaint paint = window.Paint();
     const QColor background = window.Graph().palette().color(QPalette::Window);
     EXPECT_EQ(background, paint.picture.pixelColor(paint.picture.width() - 3, 3));
-    EXPECT_EQ(500000, window.Graph().m_Layout.m_Range.m_dYMax);
+    EXPECT_EQ(500000, window.Graph().m_Layout.m_Range.m_nYMax);
 }
 
 TEST(PathGraphPage, rangesWithoutSegmentsStillDrawTheirFrame)
@@ -171,9 +174,9 @@ TEST(PathGraphPage, rangesWithoutSegmentsStillDrawTheirFrame)
             const SPaint paint = window.Paint();
             EXPECT_TRUE(paint.segments.empty()) << c.pszFirst << ".." << c.pszLast;
             EXPECT_FALSE(paint.texts.isEmpty());
-            EXPECT_EQ(c.dXMin, window.Graph().m_Layout.m_Range.m_dXMin);
-            EXPECT_EQ(c.dXMax, window.Graph().m_Layout.m_Range.m_dXMax);
-            EXPECT_EQ(10, window.Graph().m_Layout.m_Range.m_dYMax);
+            EXPECT_EQ(c.dXMin, window.Graph().m_Layout.m_Range.m_nXMin);
+            EXPECT_EQ(c.dXMax, window.Graph().m_Layout.m_Range.m_nXMax);
+            EXPECT_EQ(10, window.Graph().m_Layout.m_Range.m_nYMax);
             EXPECT_TRUE(MessagesAfterPaint(window, messages).isEmpty());
         }
     }
@@ -191,10 +194,12 @@ TEST(PathGraphPage, valuesTooHighForMaximaAreSaidOnceAndLengthsAreCharted)
     EXPECT_TRUE(MessagesAfterPaint(window, messages).isEmpty());
 
     window.ShowGraph(IDC_MAXIMUM_MODE);
-    EXPECT_TRUE(window.Paint().log.empty());
+    const SPaint maxima = window.Paint();
+    EXPECT_TRUE(maxima.segments.empty());
+    EXPECT_EQ(QStringList({CHighValuesWarning::NoteText()}), maxima.texts) << "the plot says why it is empty";
     EXPECT_EQ(QStringList({HIGH_VALUES}), MessagesAfterPaint(window, messages));
     window.Graph().repaint();
-    window.Paint();
+    EXPECT_EQ(QStringList({CHighValuesWarning::NoteText()}), window.Paint().texts) << "also when coming back";
     EXPECT_TRUE(MessagesAfterPaint(window, messages).isEmpty()) << "repaints after closing the box stay quiet";
 
     window.View().SelectTab(0);
@@ -212,8 +217,8 @@ TEST(PathGraphPage, maximaAboveTheTableGetAScaleThatHoldsThem)
     window.ShowGraph(IDC_MAXIMUM_MODE);
     const SPaint paint = window.Paint();
     const SChartLayout& chart = window.Graph().m_Layout;
-    EXPECT_GE(chart.m_Range.m_dYMax, static_cast<double>(nMaximum));
-    EXPECT_EQ(static_cast<double>(NiceScaleMaximum(nMaximum)), chart.m_Range.m_dYMax);
+    EXPECT_GE(chart.m_Range.m_nYMax, static_cast<double>(nMaximum));
+    EXPECT_EQ(static_cast<double>(NiceScaleMaximum(nMaximum)), chart.m_Range.m_nYMax);
     ASSERT_EQ(99u, paint.segments.size());
     for (const CDrawRecord& segment : paint.segments)
         EXPECT_LE(chart.m_nPlotTop, segment.m_nY2);

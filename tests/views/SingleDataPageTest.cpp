@@ -185,3 +185,24 @@ TEST_F(CSingleWindowTest, resizingLaysOutTabsPagesListAndChart)
         KeepPicture(m_pFrame, QString("window-data-%1x%2").arg(size.width()).arg(size.height()));
     }
 }
+
+// Long numbers read from their first digit: each field shows the start of
+// its text, holds the whole of it in its tooltip and lets it be copied; the
+// start and maximum fields grew to show these whole, inside their group.
+TEST_F(CSingleWindowTest, longNumbersShowTheirStartAndFitTheirFields)
+{
+    Compute("999999999999999999");
+    const QRect rcGroup = DataPage().findChildren<QGroupBox*>().at(1)->geometry();
+    for (auto [nId, pszText] :
+         {std::pair{IDC_START_EDIT, "999999999999999999"}, std::pair{IDC_MAXIMUM_EDIT, "2955.783760.070800.781248"}}) {
+        auto* pEdit = DataPage().GetDlgItemAs<QLineEdit>(nId);
+        ASSERT_NE(pEdit, nullptr);
+        EXPECT_EQ(QString(pszText), pEdit->text());
+        EXPECT_EQ(0, pEdit->cursorPosition()) << pszText << ": the start is in view";
+        EXPECT_EQ(QString(pszText), pEdit->toolTip());
+        EXPECT_GT(pEdit->width(), pEdit->fontMetrics().horizontalAdvance(pszText)) << pszText;
+        EXPECT_LT(pEdit->geometry().right(), rcGroup.right()) << pszText;
+        pEdit->selectAll();
+        EXPECT_EQ(QString(pszText), pEdit->selectedText());
+    }
+}

@@ -69,10 +69,10 @@ TEST_P(SingleGraphPageScales, chartsTheSequenceFromTheOrigin)
     EXPECT_TRUE(watch.Texts().isEmpty()) << "charted without a message";
     const SChartLayout& chart = GraphPage().m_Layout;
     ASSERT_FALSE(picture.isNull());
-    EXPECT_EQ(0, chart.m_Range.m_dXMin);
-    EXPECT_EQ(0, chart.m_Range.m_dYMin);
-    EXPECT_EQ(c.dXMax, chart.m_Range.m_dXMax);
-    EXPECT_EQ(c.dYMax, chart.m_Range.m_dYMax);
+    EXPECT_EQ(0, chart.m_Range.m_nXMin);
+    EXPECT_EQ(0, chart.m_Range.m_nYMin);
+    EXPECT_EQ(c.dXMax, chart.m_Range.m_nXMax);
+    EXPECT_EQ(c.dYMax, chart.m_Range.m_nYMax);
     const QStringList values = Texts(log, RGB(0, 0, 255));
     EXPECT_TRUE(values.contains(FormatValue(0, c.dXMax))) << values.join(' ').toStdString();
     EXPECT_TRUE(values.contains(FormatValue(0, c.dYMax))) << values.join(' ').toStdString();
@@ -84,8 +84,9 @@ TEST_P(SingleGraphPageScales, chartsTheSequenceFromTheOrigin)
     const std::vector<CDrawRecord> segments = Lines(log, LINE_BLUE);
     ASSERT_EQ(static_cast<size_t>(c.nSegments), segments.size());
     if (!segments.empty()) {
-        EXPECT_EQ(chart.m_nPlotLeft, segments.front().m_nX1) << "from the origin";
-        EXPECT_EQ(chart.m_nPlotBottom, segments.front().m_nY1);
+        const CPoint ptStart = CChartMapping(chart).ToPixel(0, QString(c.pszStart).toLongLong());
+        EXPECT_EQ(QPoint(ptStart.x, ptStart.y), QPoint(segments.front().m_nX1, segments.front().m_nY1))
+            << "from the start value at step 0";
         for (size_t i = 1; i < segments.size(); ++i)
             ASSERT_EQ(QPoint(segments[i - 1].m_nX2, segments[i - 1].m_nY2),
                       QPoint(segments[i].m_nX1, segments[i].m_nY1))
@@ -137,6 +138,7 @@ TEST_F(CSingleWindowTest, highValuesMessageComesOncePerComputation)
     ClickTab(1);
     EXPECT_EQ(1, watch.Texts().size());
     EXPECT_TRUE(Lines(log, LINE_BLUE).empty()) << "no chart";
+    EXPECT_TRUE(Texts(log, RGB(255, 0, 0)).contains(CHighValuesWarning::NoteText())) << "the plot says why";
 
     // A new computation of such a number warns again, once.
     ClickTab(0);

@@ -12,13 +12,16 @@
 #include "views/TessalineView.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 
 #include <cstdio>
 
@@ -74,6 +77,46 @@ void RenderPathWindow(CMainFrame* pFrame, const QDir& outDir)
     const QString path = outDir.filePath(QStringLiteral("paths_graph_picture.svg"));
     if (pView->m_GraphPage.findChild<CChartPicture*>()->SavePicture(path))
         std::printf("%s\n", qPrintable(path));
+}
+
+// Closes the next message box as soon as it is open.
+void CloseNextMessageBox()
+{
+    auto* pTimer = new QTimer;
+    QObject::connect(pTimer, &QTimer::timeout, [pTimer]() {
+        if (auto* pBox = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            pBox->accept();
+            pTimer->deleteLater();
+        }
+    });
+    pTimer->start(50);
+}
+
+// Numbers at the edge of what the program takes: the fields and lists of the
+// largest start, the chart of a start of 10^15 and the paths just below
+// 10^18 (by length: their maxima are beyond the chart).
+void RenderLargeValues(CMainFrame* pFrame, const QDir& outDir)
+{
+    auto* pSingle = OpenMaximized<CTessalineSingleView>(pFrame, ID_VIEW_SINGLE);
+    pSingle->ComputeSequence(999999999999999999);
+    pSingle->m_DataPage.FillPage();
+    Save(pFrame, outDir, QStringLiteral("single_data_largest"));
+    CloseNextMessageBox();
+    pSingle->SelectTab(1);
+    Save(pFrame, outDir, QStringLiteral("single_graph_high_values"));
+    pSingle->SelectTab(0);
+    pSingle->ComputeSequence(1000000000000000);
+    pSingle->SelectTab(1);
+    Save(pFrame, outDir, QStringLiteral("single_graph_1e15"));
+    auto* pPaths = OpenMaximized<CTessalinePathView>(pFrame, ID_VIEW_MULTIPLE);
+    pPaths->ComputeStatistics(999999999999750000, 999999999999999999, nullptr);
+    pPaths->m_DataPage.SetListMode(0);
+    emit pPaths->m_DataPage.m_List->header()->sectionClicked(1);  // sorted by length
+    Save(pFrame, outDir, QStringLiteral("paths_data_largest"));
+    pPaths->SelectTab(1);
+    Save(pFrame, outDir, QStringLiteral("paths_graph_largest_length"));
+    pFrame->SendCommand(ID_WINDOW_TILE_HORZ);
+    Save(pFrame, outDir, QStringLiteral("main_frame_tile_largest"));
 }
 
 // Answers the range dialog that Start opens with first and last.
@@ -140,6 +183,7 @@ int main(int argc, char** argv)
     RenderSingleWindow(pFrame, outDir);
     RenderPathWindow(pFrame, outDir);
     RenderSearchWindow(pFrame, outDir);
+    RenderLargeValues(pFrame, outDir);
 
     app.ExitInstance();
     return 0;

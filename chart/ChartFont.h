@@ -1,0 +1,13 @@
+// The fonts of a chart's texts, one face for all, bold titles and medium
+// values; the layout measures the values with the same font the painter
+// draws them in.
+#pragma once
+
+#include "chart/ChartLayout.h"
+#include "platform/DrawObjects.h"
+
+#include <optional>
+
+// The font of nKind nHeight high (negative: character height), turned by
+// nEscapement tenths of a degree; none when it cannot be made.
+std::optional<CFont> ChartFont(ETextKind nKind, int nHeight, int nEscapement);
