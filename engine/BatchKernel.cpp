@@ -1,6 +1,7 @@
 #include "engine/BatchKernel.h"
 
 #include "engine/BatchKernelAvx512.h"
+#include "engine/BatchKernelScalar.h"
 #include "engine/SequenceKernel.h"
 
 namespace {
@@ -37,5 +38,5 @@ void SummarizeBlockWith(EBatchKernel kernel, int64_t nFirst, std::span<CSequence
         return;
     }
 #endif
-    CExactKernel::SummarizeBlock(nFirst, summaries);
+    SummarizeBlockScalar<CExactKernel>(nFirst, summaries);
 }

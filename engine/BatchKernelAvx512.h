@@ -43,7 +43,7 @@ inline constexpr int REFILL_GROUP_SIZE = 2;
 
 // Independent groups stepped in turn, so that one group's chain of
 // dependent instructions overlaps the other's.
-inline constexpr int LANE_GROUPS = 2;
+inline constexpr int LANE_GROUPS = 3;
 
 AVX512_TARGET inline __m512i Set64(uint64_t nValue)
 {
@@ -126,22 +126,25 @@ AVX512_TARGET inline void WriteStoppedLanes(SLaneGroup& lanes, std::span<CSequen
     const unsigned nStopped = lanes.m_kBusy & ~lanes.m_kRunning & 0xFFu;
     for (unsigned nLanes = nStopped; nLanes != 0; nLanes &= nLanes - 1) {
         const int i = std::countr_zero(nLanes);
-        const SKernelWalk walk{maximum[i], static_cast<int64_t>(length[i]), static_cast<int64_t>(maxStep[i])};
-        summaries[index[i]] = TKernel::Finish(odd[i], walk);
+        const SOddWalk<uint64_t> walk{odd[i], maximum[i], static_cast<int64_t>(length[i]),
+                                      static_cast<int64_t>(maxStep[i])};
+        summaries[index[i]] = TKernel::Finish(TKernel::Widen(walk));
     }
     lanes.m_kBusy = lanes.m_kRunning;
 }
 
 // Whether every group still has more than 8 - REFILL_GROUP_SIZE lanes running.
-AVX512_TARGET inline bool AllGroupsRunning(const SLaneGroup (&groups)[LANE_GROUPS])
+template <int GROUPS, int REFILL>
+AVX512_TARGET inline bool AllGroupsRunning(const SLaneGroup (&groups)[GROUPS])
 {
     for (const SLaneGroup& lanes : groups)
-        if (std::popcount(static_cast<unsigned>(lanes.m_kRunning)) <= 8 - REFILL_GROUP_SIZE)
+        if (std::popcount(static_cast<unsigned>(lanes.m_kRunning)) <= 8 - REFILL)
             return false;
     return true;
 }
 
-AVX512_TARGET inline bool AnyGroupRunning(const SLaneGroup (&groups)[LANE_GROUPS])
+template <int GROUPS>
+AVX512_TARGET inline bool AnyGroupRunning(const SLaneGroup (&groups)[GROUPS])
 {
     for (const SLaneGroup& lanes : groups)
         if (lanes.m_kRunning != 0)
@@ -153,16 +156,16 @@ AVX512_TARGET inline bool AnyGroupRunning(const SLaneGroup (&groups)[LANE_GROUPS
 // contract). Lanes step until enough of a group stand still, then the
 // stopped ones are written and refilled together; at the block's end the
 // last walks run out with their finished neighbours masked.
-template <typename TKernel>
+template <typename TKernel, int GROUPS = LANE_GROUPS, int REFILL = REFILL_GROUP_SIZE>
 AVX512_TARGET void SummarizeBlockAvx512(int64_t nFirst, std::span<CSequenceSummary> summaries)
 {
     const int64_t nCount = static_cast<int64_t>(summaries.size());
-    SLaneGroup groups[LANE_GROUPS] = {};
+    SLaneGroup groups[GROUPS] = {};
     int64_t nNext = 0;
     while (nNext < nCount) {
         for (SLaneGroup& lanes : groups)
             nNext = FillFreeLanes<TKernel>(lanes, nFirst, nNext, nCount);
-        while (AllGroupsRunning(groups))
+        while (AllGroupsRunning<GROUPS, REFILL>(groups))
             for (SLaneGroup& lanes : groups)
                 StepLanes<TKernel>(lanes);
         for (SLaneGroup& lanes : groups)

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "engine/SequenceStepper.h"
 #include "engine/WideNumber.h"
@@ -55,13 +53,46 @@ constexpr int CountTrailingZeros(UInt128 nValue)
     return nLow != 0 ? std::countr_zero(nLow) : 64 + std::countr_zero(static_cast<uint64_t>(nValue >> 64));
 }
 
-// What a walk has found so far: the steps taken, the largest value met and
-// the step count right after the tripling that first reached it.
-struct SKernelWalk {
-    UInt128 m_nMax = 0;
+// A walk that stands at an odd value, in machine integers of type TValue:
+// the odd value, the largest value met, the steps taken and the step count
+// right after the tripling that first reached the maximum.
+template <typename TValue>
+struct SOddWalk {
+    TValue m_nOdd = 1;
+    TValue m_nMax = 1;
     int64_t m_nLength = 0;
     int64_t m_nMaxStep = 0;
+
+    // The walk of a start before its first tripling: an even start's
+    // halvings are taken at once, and none of them raises the maximum, the
+    // start itself.
+    static constexpr SOddWalk FromStart(uint64_t nStart)
+    {
+        const int nZeros = std::countr_zero(nStart);
+        return SOddWalk{nStart >> nZeros, nStart, nZeros, 0};
+    }
+
+    // Odd to odd: 3n + 1 is one step and its nZeros halvings are nZeros more
+    // (3n + 1 of an odd n is even, so there is at least one). Only a tripling
+    // can raise the maximum, so comparing right after it, strictly greater,
+    // finds the first step reaching it, as the plain loop does. The caller
+    // makes sure 3n + 1 fits TValue.
+    constexpr void Step()
+    {
+        const TValue nTripled = 3 * m_nOdd + 1;
+        ++m_nLength;
+        if (nTripled > m_nMax) {
+            m_nMax = nTripled;
+            m_nMaxStep = m_nLength;
+        }
+        const int nZeros = CountTrailingZeros(nTripled);
+        m_nOdd = nTripled >> nZeros;
+        m_nLength += nZeros;
+    }
 };
+
+// Any walk of the kernel fits 128 bits between its steps.
+using SKernelWalk = SOddWalk<UInt128>;
 
 // The kernel for odd values up to LIMIT_64 in 64 bits and up to LIMIT_128 in
 // 128 bits; above that the three-limb stepper finishes the sequence. The
@@ -75,76 +106,70 @@ public:
     static_assert(3 <= LIMIT_64 && LIMIT_64 <= TRIPLE_LIMIT_64, "3n + 1 must fit 64 bits up to LIMIT_64");
     static_assert(LIMIT_64 <= LIMIT_128 && LIMIT_128 <= TRIPLE_LIMIT_128, "3n + 1 must fit 128 bits up to LIMIT_128");
 
-    // The summary of nStart (1 .. INT64_MAX). The halvings of an even start
-    // are taken at once; none of them can raise the maximum, the start.
+    // The summary of nStart (1 .. INT64_MAX).
     static constexpr CSequenceSummary Summarize(int64_t nStart)
     {
-        const uint64_t nValue = static_cast<uint64_t>(nStart);
-        const int nZeros = std::countr_zero(nValue);
-        return Finish(nValue >> nZeros, SKernelWalk{nValue, nZeros, 0});
+        return Finish(Widen(SOddWalk<uint64_t>::FromStart(static_cast<uint64_t>(nStart))));
     }
 
-    // The summaries of nFirst, nFirst + 1, ... one start after the other: the
-    // block kernel of processors without a wider one.
-    static void SummarizeBlock(int64_t nFirst, std::span<CSequenceSummary> summaries)
+    // Finishes a walk, from the odd value where it stands.
+    static constexpr CSequenceSummary Finish(SKernelWalk walk)
     {
-        for (std::size_t i = 0; i < summaries.size(); ++i)
-            summaries[i] = Summarize(nFirst + static_cast<int64_t>(i));
-    }
-
-    // Finishes a walk that stands at the odd value nOdd.
-    static constexpr CSequenceSummary Finish(UInt128 nOdd, SKernelWalk walk)
-    {
-        while (nOdd != 1) {
-            if (nOdd <= LIMIT_64)
-                nOdd = WalkWithin<uint64_t>(static_cast<uint64_t>(nOdd), 1, LIMIT_64, walk);
-            else if (nOdd <= LIMIT_128)
-                nOdd = WalkWithin<UInt128>(nOdd, LIMIT_64, LIMIT_128, walk);
+        while (walk.m_nOdd != 1) {
+            if (walk.m_nOdd <= LIMIT_64)
+                walk = WalkWithin<uint64_t>(walk, 1, LIMIT_64);
+            else if (walk.m_nOdd <= LIMIT_128)
+                walk = WalkWithin<UInt128>(walk, LIMIT_64, LIMIT_128);
             else
-                return HandOver(nOdd, walk);
+                return HandOver(walk);
         }
         return CSequenceSummary{walk.m_nLength, walk.m_nMaxStep, WideFromUInt128(walk.m_nMax), true};
     }
 
-private:
-    // Odd to odd: 3n + 1 is one step and its nZeros halvings are nZeros more
-    // (3n + 1 of an odd n is even, so there is at least one). Only a tripling
-    // can raise the maximum, so comparing right after it, strictly greater,
-    // finds the first step reaching it, as the plain loop does. Walks while
-    // the odd value lies in nAbove < n <= nUpTo; returns the first that does
-    // not (1 included).
-    template <typename TValue>
-    static constexpr TValue WalkWithin(TValue nOdd, TValue nAbove, TValue nUpTo, SKernelWalk& walk)
+    static constexpr SKernelWalk Widen(const SOddWalk<uint64_t>& walk)
     {
-        // A maximum above TValue is beaten by no value of it, so the
-        // saturated copy compares exactly like the maximum itself.
-        TValue nMax = static_cast<TValue>(std::min<UInt128>(walk.m_nMax, static_cast<TValue>(~TValue{0})));
-        int64_t nLength = walk.m_nLength;
-        int64_t nMaxStep = walk.m_nMaxStep;
-        // nAbove < n <= nUpTo as one unsigned comparison: below the range wraps to the top.
-        while (nOdd - nAbove - 1 <= nUpTo - nAbove - 1) {
-            const TValue nTripled = 3 * nOdd + 1;  // fits: nOdd <= nUpTo, a limit of TValue
-            ++nLength;
-            if (nTripled > nMax) {
-                nMax = nTripled;
-                nMaxStep = nLength;
-            }
-            const int nZeros = CountTrailingZeros(nTripled);
-            nOdd = nTripled >> nZeros;
-            nLength += nZeros;
-        }
-        walk.m_nMax = std::max<UInt128>(walk.m_nMax, nMax);
-        walk.m_nLength = nLength;
-        walk.m_nMaxStep = nMaxStep;
-        return nOdd;
+        return SKernelWalk{walk.m_nOdd, walk.m_nMax, walk.m_nLength, walk.m_nMaxStep};
+    }
+
+    // Whether a 64-bit walk goes on in 64 bits: its odd value is in
+    // 1 < n <= LIMIT_64.
+    static constexpr bool IsWithin64(const SOddWalk<uint64_t>& walk)
+    {
+        return IsWithin<uint64_t>(walk.m_nOdd, 1, LIMIT_64);
+    }
+
+private:
+    // nAbove < n <= nUpTo as one unsigned comparison: below the range wraps
+    // to the top.
+    template <typename TValue>
+    static constexpr bool IsWithin(TValue nValue, TValue nAbove, TValue nUpTo)
+    {
+        return nValue - nAbove - 1 <= nUpTo - nAbove - 1;
+    }
+
+    // Steps in TValue while the odd value lies in nAbove < n <= nUpTo, where
+    // 3n + 1 fits TValue. A maximum above TValue is beaten by no value of it,
+    // so the walk carries it saturated at the top of TValue and compares
+    // exactly as with the maximum itself; the larger of the two is kept.
+    template <typename TValue>
+    static constexpr SKernelWalk WalkWithin(const SKernelWalk& walk, TValue nAbove, TValue nUpTo)
+    {
+        const TValue nTop = ~TValue{0};
+        SOddWalk<TValue> narrow{static_cast<TValue>(walk.m_nOdd),
+                                static_cast<TValue>(std::min<UInt128>(walk.m_nMax, nTop)), walk.m_nLength,
+                                walk.m_nMaxStep};
+        while (IsWithin<TValue>(narrow.m_nOdd, nAbove, nUpTo))
+            narrow.Step();
+        return SKernelWalk{narrow.m_nOdd, std::max<UInt128>(walk.m_nMax, narrow.m_nMax), narrow.m_nLength,
+                           narrow.m_nMaxStep};
     }
 
     // Above LIMIT_128 the three-limb stepper takes the walk over to its end;
     // its limbs hold values far beyond 128 bits.
-    static constexpr CSequenceSummary HandOver(UInt128 nOdd, const SKernelWalk& walk)
+    static constexpr CSequenceSummary HandOver(const SKernelWalk& walk)
     {
         CSequenceSummary summary{walk.m_nLength, walk.m_nMaxStep, WideFromUInt128(walk.m_nMax), true};
-        CSequenceStepper stepper(WideFromUInt128(nOdd));
+        CSequenceStepper stepper(WideFromUInt128(walk.m_nOdd));
         ContinueWalk(stepper, summary, NO_STEP_LIMIT, [](int64_t, const CWideNumber&) {});
         return summary;
     }

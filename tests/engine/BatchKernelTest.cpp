@@ -8,6 +8,7 @@
 #include "ReferenceCheck.h"
 #include "engine/BatchKernel.h"
 #include "engine/BatchKernelAvx512.h"
+#include "engine/BatchKernelScalar.h"
 #include "engine/SequenceBlock.h"
 #include "engine/SequenceKernel.h"
 
@@ -77,9 +78,15 @@ TEST(SequenceBlock, UsesAKernelThatMatchesThePlainLoop)
     ExpectBlockLikePlainLoop({1'000'000'000'000 - 50, 100}, SummarizeBlock);
 }
 
+// With a low 64-bit limit many walks leave their slot or lane to be finished
+// by the scalar kernel, at different times and next to walks that go on.
+TEST(BatchKernelScalar, SlotsHandedToTheScalarKernel)
+{
+    ExpectBlockLikePlainLoop({1, 5000}, SummarizeBlockScalar<CSequenceKernel<1000, 100'000>>);
+    ExpectBlockLikePlainLoop({1, 5000}, SummarizeBlockScalar<CSequenceKernel<3, 3>>);
+}
+
 #ifdef TESSALINE_AVX512_KERNEL
-// With a low 64-bit limit many lanes stop to be finished by the scalar
-// kernel, at different times and next to lanes that go on.
 TEST(BatchKernelAvx512, LanesHandedToTheScalarKernel)
 {
     if (!IsAvx512Available())

@@ -95,10 +95,10 @@ TEST(SequenceKernel, WideValuesMatchThePlainLoop)
         for (UInt128 nValue = (nCentre - 40) | 1; nValue < nCentre + 40; nValue += 2) {
             const CWideNumber start = WideFromUInt128(nValue);
             SCOPED_TRACE(Text(start));
-            const SKernelWalk walk{nValue, 0, 0};
+            const SKernelWalk walk{nValue, nValue, 0, 0};
             const CSequenceSummary plain = ReferenceSummarizeValue(start);
-            ASSERT_TRUE(SameSummary(CExactKernel::Finish(nValue, walk), plain));
-            ASSERT_TRUE(SameSummary(CSequenceKernel<1000, 1'000'000>::Finish(nValue, walk), plain));
+            ASSERT_TRUE(SameSummary(CExactKernel::Finish(walk), plain));
+            ASSERT_TRUE(SameSummary(CSequenceKernel<1000, 1'000'000>::Finish(walk), plain));
         }
     }
 }
