@@ -20,7 +20,7 @@
 
 // The instruction sets of every AVX-512 processor since the first server
 // ones; vplzcntq (AVX512CD) is the one beyond the foundation it needs.
-#define AVX512_TARGET __attribute__((target("avx512f,avx512cd,avx512dq,avx512bw,avx512vl")))
+#define TESSALINE_AVX512_TARGET __attribute__((target("avx512f,avx512cd,avx512dq,avx512bw,avx512vl")))
 
 // Eight walks side by side, one per 64-bit lane, each as the scalar kernel
 // holds it (odd value, steps, maximum, step of the maximum), with the index
@@ -42,17 +42,17 @@ struct SLaneGroup {
 inline constexpr int REFILL_GROUP_SIZE = 2;
 
 // Independent groups stepped in turn, so that one group's chain of
-// dependent instructions overlaps the other's.
+// dependent instructions overlaps the others'.
 inline constexpr int LANE_GROUPS = 3;
 
-AVX512_TARGET inline __m512i Set64(uint64_t nValue)
+TESSALINE_AVX512_TARGET inline __m512i Set64(uint64_t nValue)
 {
     return _mm512_set1_epi64(static_cast<long long>(nValue));
 }
 
 // ctz(x) for x != 0: the lowest set bit alone, x & -x, has 63 - ctz(x)
 // leading zeros.
-AVX512_TARGET inline __m512i TrailingZeros(__m512i vValue)
+TESSALINE_AVX512_TARGET inline __m512i TrailingZeros(__m512i vValue)
 {
     const __m512i vLowest = _mm512_and_si512(vValue, _mm512_sub_epi64(_mm512_setzero_si512(), vValue));
     return _mm512_sub_epi64(Set64(63), _mm512_lzcnt_epi64(vLowest));
@@ -61,7 +61,7 @@ AVX512_TARGET inline __m512i TrailingZeros(__m512i vValue)
 // Busy lanes whose odd value is in 1 < n <= LIMIT_64, as one unsigned
 // comparison: n - 2 wraps to the top for n = 1.
 template <typename TKernel>
-AVX512_TARGET inline __mmask8 RunningLanes(const SLaneGroup& lanes)
+TESSALINE_AVX512_TARGET inline __mmask8 RunningLanes(const SLaneGroup& lanes)
 {
     const __m512i vOffset = _mm512_sub_epi64(lanes.m_vOdd, Set64(2));
     return _mm512_mask_cmple_epu64_mask(lanes.m_kBusy, vOffset, Set64(TKernel::LIMIT_64 - 2));
@@ -72,7 +72,7 @@ AVX512_TARGET inline __mmask8 RunningLanes(const SLaneGroup& lanes)
 // after it, strictly greater; its trailing zeros are the halvings. 3n + 1 is
 // (n + n) + (n + 1): two additions side by side, then one.
 template <typename TKernel>
-AVX512_TARGET inline void StepLanes(SLaneGroup& lanes)
+TESSALINE_AVX512_TARGET inline void StepLanes(SLaneGroup& lanes)
 {
     const __mmask8 kRunning = lanes.m_kRunning;
     const __m512i vOne = Set64(1);
@@ -93,7 +93,7 @@ AVX512_TARGET inline void StepLanes(SLaneGroup& lanes)
 // over the free lanes. An even start's halvings are taken at once, as in
 // the scalar kernel. Returns the next index to hand out.
 template <typename TKernel>
-AVX512_TARGET inline int64_t FillFreeLanes(SLaneGroup& lanes, int64_t nFirst, int64_t nNext, int64_t nEnd)
+TESSALINE_AVX512_TARGET inline int64_t FillFreeLanes(SLaneGroup& lanes, int64_t nFirst, int64_t nNext, int64_t nEnd)
 {
     const __mmask8 kFree = static_cast<__mmask8>(~lanes.m_kBusy);
     const __m512i vIndices = _mm512_add_epi64(_mm512_set1_epi64(nNext), _mm512_set_epi64(7, 6, 5, 4, 3, 2, 1, 0));
@@ -115,7 +115,7 @@ AVX512_TARGET inline int64_t FillFreeLanes(SLaneGroup& lanes, int64_t nFirst, in
 // lane at 1 is done; a lane above LIMIT_64 is finished by the scalar kernel
 // from where it stands, in 128 bits or beyond.
 template <typename TKernel>
-AVX512_TARGET inline void WriteStoppedLanes(SLaneGroup& lanes, std::span<CSequenceSummary> summaries)
+TESSALINE_AVX512_TARGET inline void WriteStoppedLanes(SLaneGroup& lanes, std::span<CSequenceSummary> summaries)
 {
     alignas(64) uint64_t odd[8], length[8], maximum[8], maxStep[8], index[8];
     _mm512_store_si512(odd, lanes.m_vOdd);
@@ -135,7 +135,7 @@ AVX512_TARGET inline void WriteStoppedLanes(SLaneGroup& lanes, std::span<CSequen
 
 // Whether every group still has more than 8 - REFILL_GROUP_SIZE lanes running.
 template <int GROUPS, int REFILL>
-AVX512_TARGET inline bool AllGroupsRunning(const SLaneGroup (&groups)[GROUPS])
+TESSALINE_AVX512_TARGET inline bool AllGroupsRunning(const SLaneGroup (&groups)[GROUPS])
 {
     for (const SLaneGroup& lanes : groups)
         if (std::popcount(static_cast<unsigned>(lanes.m_kRunning)) <= 8 - REFILL)
@@ -144,7 +144,7 @@ AVX512_TARGET inline bool AllGroupsRunning(const SLaneGroup (&groups)[GROUPS])
 }
 
 template <int GROUPS>
-AVX512_TARGET inline bool AnyGroupRunning(const SLaneGroup (&groups)[GROUPS])
+TESSALINE_AVX512_TARGET inline bool AnyGroupRunning(const SLaneGroup (&groups)[GROUPS])
 {
     for (const SLaneGroup& lanes : groups)
         if (lanes.m_kRunning != 0)
@@ -157,7 +157,7 @@ AVX512_TARGET inline bool AnyGroupRunning(const SLaneGroup (&groups)[GROUPS])
 // stopped ones are written and refilled together; at the block's end the
 // last walks run out with their finished neighbours masked.
 template <typename TKernel, int GROUPS = LANE_GROUPS, int REFILL = REFILL_GROUP_SIZE>
-AVX512_TARGET void SummarizeBlockAvx512(int64_t nFirst, std::span<CSequenceSummary> summaries)
+TESSALINE_AVX512_TARGET void SummarizeBlockAvx512(int64_t nFirst, std::span<CSequenceSummary> summaries)
 {
     const int64_t nCount = static_cast<int64_t>(summaries.size());
     SLaneGroup groups[GROUPS] = {};
