@@ -51,7 +51,7 @@ void SummarizeBlockScalar(int64_t nFirst, std::span<CSequenceSummary> summaries)
     while (nBusy > 0) {
         for (SBlockSlot& slot : slots) {
             if (TKernel::IsWithin64(slot.m_Walk)) {
-                slot.m_Walk.Step();
+                slot.m_Walk.Advance();
             } else if (slot.m_nIndex != SBlockSlot::IDLE) {
                 summaries[slot.m_nIndex] = TKernel::Finish(TKernel::Widen(slot.m_Walk));
                 nNext = FillSlot(slot, nFirst, nNext, summaries.size());

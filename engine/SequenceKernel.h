@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -53,6 +54,51 @@ constexpr int CountTrailingZeros(UInt128 nValue)
     return nLow != 0 ? std::countr_zero(nLow) : 64 + std::countr_zero(static_cast<uint64_t>(nValue >> 64));
 }
 
+// JUMP_BITS steps of the shortcut map (odd n -> (3n + 1) / 2, even
+// n -> n / 2) at once: for n = 2^JUMP_BITS a + b they give 3^c a + d, where
+// c, the odd steps among them, and d depend on b alone (the parities of the
+// first JUMP_BITS steps are those of b). The shortcut steps are
+// JUMP_BITS + c plain steps. A table of 1024 entries fits the first-level
+// cache.
+inline constexpr int JUMP_BITS = 10;
+
+struct SJumpSteps {
+    uint32_t m_nFactor = 1;         // 3^c
+    uint32_t m_nAddend = 0;         // d
+    uint32_t m_nSteps = JUMP_BITS;  // JUMP_BITS + c
+};
+
+constexpr std::array<SJumpSteps, 1u << JUMP_BITS> MakeJumpSteps()
+{
+    std::array<SJumpSteps, 1u << JUMP_BITS> table{};
+    for (uint32_t b = 0; b < table.size(); ++b) {
+        SJumpSteps& entry = table[b];
+        entry.m_nAddend = b;
+        for (int i = 0; i < JUMP_BITS; ++i) {
+            if (entry.m_nAddend % 2 == 1) {
+                entry.m_nAddend = (3 * entry.m_nAddend + 1) / 2;
+                entry.m_nFactor *= 3;
+                ++entry.m_nSteps;
+            } else {
+                entry.m_nAddend /= 2;
+            }
+        }
+    }
+    return table;
+}
+
+inline constexpr std::array<SJumpSteps, 1u << JUMP_BITS> JUMP_STEPS = MakeJumpSteps();
+
+// No value met within JUMP_BITS shortcut steps from n passes
+// JUMP_GROWTH (n + 1): a step at most multiplies n + 1 by 3/2, and a tripled
+// value is twice a shortcut value: 2 * 1.5^JUMP_BITS, rounded up (116).
+inline constexpr uint64_t JUMP_GROWTH = [] {
+    uint64_t nThrees = 1;
+    for (int i = 0; i < JUMP_BITS; ++i)
+        nThrees *= 3;
+    return (2 * nThrees + (uint64_t{1} << JUMP_BITS) - 1) >> JUMP_BITS;
+}();
+
 // A walk that stands at an odd value, in machine integers of type TValue:
 // the odd value, the largest value met, the steps taken and the step count
 // right after the tripling that first reached the maximum.
@@ -88,6 +134,25 @@ struct SOddWalk {
         const int nZeros = CountTrailingZeros(nTripled);
         m_nOdd = nTripled >> nZeros;
         m_nLength += nZeros;
+    }
+
+    // JUMP_BITS shortcut steps at once where that is exact: none of their
+    // values can beat the maximum (JUMP_GROWTH (n + 1) <= maximum, so the
+    // maximum and its step stay; this also keeps every value within TValue),
+    // and none can be 1 (n > 2^JUMP_BITS: a step at most halves). The
+    // halvings after them are taken as in Step. Otherwise one step. Only in
+    // 64 bits, where the division by JUMP_GROWTH is a multiplication.
+    constexpr void Advance()
+    {
+        if (sizeof(TValue) == sizeof(uint64_t) && m_nOdd > (1u << JUMP_BITS) && m_nOdd < m_nMax / JUMP_GROWTH) {
+            const SJumpSteps& jump = JUMP_STEPS[static_cast<std::size_t>(m_nOdd % (1u << JUMP_BITS))];
+            const TValue nValue = (m_nOdd >> JUMP_BITS) * jump.m_nFactor + jump.m_nAddend;
+            const int nZeros = CountTrailingZeros(nValue);
+            m_nOdd = nValue >> nZeros;
+            m_nLength += jump.m_nSteps + nZeros;
+            return;
+        }
+        Step();
     }
 };
 
@@ -159,7 +224,7 @@ private:
                                 static_cast<TValue>(std::min<UInt128>(walk.m_nMax, nTop)), walk.m_nLength,
                                 walk.m_nMaxStep};
         while (IsWithin<TValue>(narrow.m_nOdd, nAbove, nUpTo))
-            narrow.Step();
+            narrow.Advance();
         return SKernelWalk{narrow.m_nOdd, std::max<UInt128>(walk.m_nMax, narrow.m_nMax), narrow.m_nLength,
                            narrow.m_nMaxStep};
     }
