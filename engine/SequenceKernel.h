@@ -56,8 +56,9 @@ constexpr int CountTrailingZeros(UInt128 nValue)
 
 // JUMP_BITS steps of the shortcut map (odd n -> (3n + 1) / 2, even
 // n -> n / 2) at once: for n = 2^JUMP_BITS a + b they give 3^c a + d, where
-// c, the odd steps among them, and d depend on b alone (the parities of the
-// first JUMP_BITS steps are those of b). The shortcut steps are
+// c, the odd steps among them, and d depend on b alone: the coefficient of
+// a stays even until the last step (each step halves it once), so every
+// parity is that of the part grown from b. The shortcut steps are
 // JUMP_BITS + c plain steps. A table of 1024 entries fits the first-level
 // cache.
 inline constexpr int JUMP_BITS = 10;
@@ -71,9 +72,9 @@ struct SJumpSteps {
 constexpr std::array<SJumpSteps, 1u << JUMP_BITS> MakeJumpSteps()
 {
     std::array<SJumpSteps, 1u << JUMP_BITS> table{};
-    for (uint32_t b = 0; b < table.size(); ++b) {
-        SJumpSteps& entry = table[b];
-        entry.m_nAddend = b;
+    for (uint32_t nLowBits = 0; nLowBits < table.size(); ++nLowBits) {
+        SJumpSteps& entry = table[nLowBits];
+        entry.m_nAddend = nLowBits;
         for (int i = 0; i < JUMP_BITS; ++i) {
             if (entry.m_nAddend % 2 == 1) {
                 entry.m_nAddend = (3 * entry.m_nAddend + 1) / 2;
