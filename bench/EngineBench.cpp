@@ -1,6 +1,6 @@
-// Speed of the sequence engine. The flagged stepper is measured beside the
-// plain three-limb loop in the same run, on the same start numbers; the
-// record search on every core beside the same search on one thread.
+// Speed of the sequence engine. The stepper and the kernels are measured
+// beside the plain three-limb loop in the same run, on the same start numbers;
+// the record search on every core beside the same search on one thread.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/BatchKernel.h"
 #include "engine/PathStatistics.h"
 #include "engine/RecordScan.h"
 #include "engine/ReferenceSequence.h"
@@ -39,17 +40,55 @@ void MeasureSequences(benchmark::State& state, FSummarize fnSummarize)
     state.SetItemsProcessed(state.iterations() * STARTS_PER_ITERATION);
 }
 
-void BM_FlaggedStepper(benchmark::State& state)
-{
-    MeasureSequences(state, [](int64_t nStart) { return SummarizeSequence(nStart); });
-}
-BENCHMARK(BM_FlaggedStepper)->Arg(6)->Arg(9)->Arg(12)->Arg(17);
-
 void BM_PlainLoop(benchmark::State& state)
 {
     MeasureSequences(state, ReferenceSummarizeSequence);
 }
 BENCHMARK(BM_PlainLoop)->Arg(6)->Arg(9)->Arg(12)->Arg(17);
+
+// The three-limb stepper's own walk, as single sequences still use it.
+void BM_FlaggedStepper(benchmark::State& state)
+{
+    MeasureSequences(
+        state, [](int64_t nStart) { return WalkSequence(nStart, NO_STEP_LIMIT, [](int64_t, const CWideNumber&) {}); });
+}
+BENCHMARK(BM_FlaggedStepper)->Arg(6)->Arg(9)->Arg(12)->Arg(17);
+
+// The per-start kernel under SummarizeSequence.
+void BM_ScalarKernel(benchmark::State& state)
+{
+    MeasureSequences(state, [](int64_t nStart) { return SummarizeSequence(nStart); });
+}
+BENCHMARK(BM_ScalarKernel)->Arg(6)->Arg(9)->Arg(12)->Arg(17);
+
+// A block of the same starts through SummarizeBlockWith.
+void MeasureBlock(benchmark::State& state, EBatchKernel kernel)
+{
+    if (kernel == EBatchKernel::AVX512 && !IsAvx512Available()) {
+        state.SkipWithError("this processor has no AVX-512");
+        return;
+    }
+    const int64_t nFirst = StartsNear(state.range(0)).front();
+    std::vector<CSequenceSummary> summaries(STARTS_PER_ITERATION);
+    for (auto _ : state) {
+        SummarizeBlockWith(kernel, nFirst, summaries);
+        benchmark::DoNotOptimize(summaries.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * STARTS_PER_ITERATION);
+}
+
+void BM_ScalarBlock(benchmark::State& state)
+{
+    MeasureBlock(state, EBatchKernel::SCALAR);
+}
+BENCHMARK(BM_ScalarBlock)->Arg(6)->Arg(9)->Arg(12)->Arg(17);
+
+void BM_Avx512Block(benchmark::State& state)
+{
+    MeasureBlock(state, EBatchKernel::AVX512);
+}
+BENCHMARK(BM_Avx512Block)->Arg(6)->Arg(9)->Arg(12)->Arg(17);
 
 constexpr int64_t FULL_LAST = PATHS_CAPACITY;  // 1..250001 fills every entry
 

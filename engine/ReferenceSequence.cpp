@@ -2,7 +2,12 @@
 
 CSequenceSummary ReferenceSummarizeSequence(int64_t nStart)
 {
-    CWideNumber value = CWideNumber::FromInt64(nStart);
+    return ReferenceSummarizeValue(CWideNumber::FromInt64(nStart));
+}
+
+CSequenceSummary ReferenceSummarizeValue(const CWideNumber& start)
+{
+    CWideNumber value = start;
     CSequenceSummary summary;
     summary.m_Max = value;
     while (!value.IsOne()) {

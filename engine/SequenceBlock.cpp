@@ -1,7 +1,8 @@
 #include "engine/SequenceBlock.h"
 
+#include "engine/BatchKernel.h"
+
 void SummarizeBlock(int64_t nFirst, std::span<CSequenceSummary> summaries)
 {
-    for (std::size_t i = 0; i < summaries.size(); ++i)
-        summaries[i] = SummarizeSequence(nFirst + static_cast<int64_t>(i));
+    SummarizeBlockWith(BestBatchKernel(), nFirst, summaries);
 }

@@ -90,16 +90,14 @@ struct CSequenceSummary {
 
 inline constexpr int64_t NO_STEP_LIMIT = std::numeric_limits<int64_t>::max();
 
-// Walks the sequence of nStart (1 or more: smaller starts never reach 1) for
-// at most nStepLimit steps, handing each value after a step to
-// fnOnValue(step, value). The maximum replaces only on strictly greater, so
-// its first occurrence is the one kept.
+// Continues a walk from the stepper's value, with what the walk has found so
+// far in summary, until 1 or until summary.m_nLength reaches nStepLimit,
+// handing each value after a step to fnOnValue(step, value). The maximum
+// replaces only on strictly greater, so its first occurrence is the one kept.
 template <typename FOnValue>
-constexpr CSequenceSummary WalkSequence(int64_t nStart, int64_t nStepLimit, FOnValue&& fnOnValue)
+constexpr void ContinueWalk(CSequenceStepper& stepper, CSequenceSummary& summary, int64_t nStepLimit,
+                            FOnValue&& fnOnValue)
 {
-    CSequenceStepper stepper(nStart);
-    CSequenceSummary summary;
-    summary.m_Max = stepper.Value();
     while (!stepper.IsOne()) {
         if (summary.m_nLength == nStepLimit) {
             summary.m_bComplete = false;
@@ -113,12 +111,22 @@ constexpr CSequenceSummary WalkSequence(int64_t nStart, int64_t nStepLimit, FOnV
         }
         fnOnValue(summary.m_nLength, stepper.Value());
     }
+}
+
+// Walks the sequence of nStart (1 or more: smaller starts never reach 1) for
+// at most nStepLimit steps, handing each value after a step to
+// fnOnValue(step, value).
+template <typename FOnValue>
+constexpr CSequenceSummary WalkSequence(int64_t nStart, int64_t nStepLimit, FOnValue&& fnOnValue)
+{
+    CSequenceStepper stepper(nStart);
+    CSequenceSummary summary;
+    summary.m_Max = stepper.Value();
+    ContinueWalk(stepper, summary, nStepLimit, fnOnValue);
     return summary;
 }
 
 // Length and maximum of a whole sequence: what the range statistics and the
-// record search need of every start number (1 or more).
-constexpr CSequenceSummary SummarizeSequence(int64_t nStart)
-{
-    return WalkSequence(nStart, NO_STEP_LIMIT, [](int64_t, const CWideNumber&) {});
-}
+// record search need of every start number (1 .. INT64_MAX). Computed by the
+// fast kernel of SequenceKernel.h; the results are those of WalkSequence.
+CSequenceSummary SummarizeSequence(int64_t nStart);

@@ -6,19 +6,18 @@
 #include <string>
 
 #include "KnownSequences.h"
+#include "ReferenceCheck.h"
 #include "engine/ReferenceSequence.h"
 #include "engine/SequenceStepper.h"
 
 namespace {
 
+// The kernel (SummarizeSequence) and the stepper's own walk both match the
+// plain loop.
 void ExpectSameAsReference(int64_t nStart)
 {
-    const CSequenceSummary fast = SummarizeSequence(nStart);
-    const CSequenceSummary plain = ReferenceSummarizeSequence(nStart);
-    ASSERT_EQ(fast.m_nLength, plain.m_nLength) << nStart;
-    ASSERT_EQ(fast.m_Max, plain.m_Max) << nStart;
-    ASSERT_EQ(fast.m_nMaxStep, plain.m_nMaxStep) << nStart;
-    ASSERT_TRUE(fast.m_bComplete);
+    ASSERT_TRUE(SameAsPlainLoop(SummarizeSequence(nStart), nStart));
+    ASSERT_TRUE(SameAsPlainLoop(WalkSequence(nStart, NO_STEP_LIMIT, [](int64_t, const CWideNumber&) {}), nStart));
 }
 
 TEST(SequenceStepper, KnownSequences)

@@ -1,0 +1,42 @@
+#include "engine/BatchKernel.h"
+
+#include "engine/BatchKernelAvx512.h"
+#include "engine/BatchKernelScalar.h"
+#include "engine/SequenceKernel.h"
+
+namespace {
+bool ProcessorRunsAvx512()
+{
+#ifdef TESSALINE_AVX512_KERNEL
+    // The run-time library's check also asks the operating system whether it
+    // saves the vector registers.
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512cd") && __builtin_cpu_supports("avx512dq")
+           && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
+#else
+    return false;
+#endif
+}
+}  // namespace
+
+bool IsAvx512Available()
+{
+    static const bool bAvailable = ProcessorRunsAvx512();
+    return bAvailable;
+}
+
+EBatchKernel BestBatchKernel()
+{
+    return IsAvx512Available() ? EBatchKernel::AVX512 : EBatchKernel::SCALAR;
+}
+
+void SummarizeBlockWith(EBatchKernel kernel, int64_t nFirst, std::span<CSequenceSummary> summaries)
+{
+#ifdef TESSALINE_AVX512_KERNEL
+    if (kernel == EBatchKernel::AVX512 && IsAvx512Available()) {
+        SummarizeBlockAvx512<CExactKernel>(nFirst, summaries);
+        return;
+    }
+#endif
+    SummarizeBlockScalar<CExactKernel>(nFirst, summaries);
+}

@@ -1,0 +1,6 @@
+#include "engine/SequenceKernel.h"
+
+CSequenceSummary SummarizeSequence(int64_t nStart)
+{
+    return CExactKernel::Summarize(nStart);
+}

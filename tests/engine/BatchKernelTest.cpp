@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "ReferenceCheck.h"
+#include "engine/BatchKernel.h"
+#include "engine/BatchKernelAvx512.h"
+#include "engine/BatchKernelScalar.h"
+#include "engine/SequenceBlock.h"
+#include "engine/SequenceKernel.h"
+
+namespace {
+
+// What no kernel writes, so a summary left out shows.
+const CSequenceSummary UNWRITTEN{-1, -1, CWideNumber{-1, -1, -1}, false};
+
+template <typename FSummarizeBlock>
+void ExpectBlockLikePlainLoop(const SStartBlock& block, FSummarizeBlock fnSummarizeBlock)
+{
+    std::vector<CSequenceSummary> summaries(static_cast<std::size_t>(block.nCount), UNWRITTEN);
+    fnSummarizeBlock(block.nFirst, std::span<CSequenceSummary>(summaries));
+    for (int64_t i = 0; i < block.nCount; ++i)
+        ASSERT_TRUE(SameAsPlainLoop(summaries[static_cast<std::size_t>(i)], block.nFirst + i));
+}
+
+class BatchKernel : public testing::TestWithParam<EBatchKernel> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == EBatchKernel::AVX512 && !IsAvx512Available())
+            GTEST_SKIP() << "this processor has no AVX-512";
+    }
+
+    void ExpectBlock(const SStartBlock& block) const
+    {
+        ExpectBlockLikePlainLoop(block, [this](int64_t nFirst, std::span<CSequenceSummary> summaries) {
+            SummarizeBlockWith(GetParam(), nFirst, summaries);
+        });
+    }
+};
+
+TEST_P(BatchKernel, MatchesThePlainLoop)
+{
+    for (const SStartBlock& block : CheckedBlocks()) {
+        SCOPED_TRACE("block from " + std::to_string(block.nFirst));
+        ExpectBlock(block);
+    }
+}
+
+// Blocks that fill the lanes unevenly: fewer starts than lanes, one more
+// than a group or all groups, and blocks ending at the last start.
+TEST_P(BatchKernel, BlocksOfAnySize)
+{
+    const int64_t sizes[] = {1, 2, 7, 8, 9, 15, 16, 17, 31, 33, 100};
+    for (const int64_t nCount : sizes) {
+        for (const int64_t nFirst : {int64_t{1}, int64_t{27}, int64_t{1'000'000'000}, MAX_START - nCount + 1}) {
+            SCOPED_TRACE("block of " + std::to_string(nCount) + " from " + std::to_string(nFirst));
+            ExpectBlock({nFirst, nCount});
+        }
+    }
+}
+
+TEST_P(BatchKernel, EmptyBlockWritesNothing)
+{
+    SummarizeBlockWith(GetParam(), 1, std::span<CSequenceSummary>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernels, BatchKernel, testing::Values(EBatchKernel::SCALAR, EBatchKernel::AVX512),
+                         [](const testing::TestParamInfo<EBatchKernel>& info) {
+                             return info.param == EBatchKernel::AVX512 ? "Avx512" : "Scalar";
+                         });
+
+TEST(SequenceBlock, UsesAKernelThatMatchesThePlainLoop)
+{
+    ExpectBlockLikePlainLoop({1'000'000'000'000 - 50, 100}, SummarizeBlock);
+}
+
+// With a low 64-bit limit many walks leave their slot or lane to be finished
+// by the scalar kernel, at different times and next to walks that go on.
+TEST(BatchKernelScalar, SlotsHandedToTheScalarKernel)
+{
+    ExpectBlockLikePlainLoop({1, 5000}, SummarizeBlockScalar<CSequenceKernel<1000, 100'000>>);
+    ExpectBlockLikePlainLoop({1, 5000}, SummarizeBlockScalar<CSequenceKernel<3, 3>>);
+}
+
+#ifdef TESSALINE_AVX512_KERNEL
+TEST(BatchKernelAvx512, LanesHandedToTheScalarKernel)
+{
+    if (!IsAvx512Available())
+        GTEST_SKIP() << "this processor has no AVX-512";
+    ExpectBlockLikePlainLoop({1, 5000}, SummarizeBlockAvx512<CSequenceKernel<1000, 100'000>>);
+    ExpectBlockLikePlainLoop({1, 5000}, SummarizeBlockAvx512<CSequenceKernel<3, 3>>);
+}
+#endif
+}  // namespace
