@@ -75,6 +75,25 @@ void BM_ComputeAndListRawData(benchmark::State& state)
 }
 BENCHMARK(BM_ComputeAndListRawData)->Unit(benchmark::kMillisecond);
 
+// Passes reports on to the page's bar and counts them.
+class CCountingBarReceiver final : public IProgressReceiver {
+public:
+    explicit CCountingBarReceiver(QProgressBar& bar)
+        : m_Bar(bar)
+    {}
+    void SetProgressEnd(int64_t nEnd) override { m_Bar.SetProgressEnd(nEnd); }
+    void SetProgressPos(int64_t nPos) override
+    {
+        m_Bar.SetProgressPos(nPos);
+        ++m_nReports;
+    }
+    int64_t Reports() const { return m_nReports; }
+
+private:
+    CProgressBarReceiver m_Bar;
+    int64_t m_nReports = 0;
+};
+
 // The computation alone: arg 0 without a receiver, 1 with the page's
 // progress bar as the page shows it, 2 with the bar set after every start
 // number as the window did before progress was throttled (a computation
@@ -82,12 +101,12 @@ BENCHMARK(BM_ComputeAndListRawData)->Unit(benchmark::kMillisecond);
 void BM_ComputeProgress(benchmark::State& state)
 {
     CBenchWindow& window = Window();
+    CCountingBarReceiver progress(*window.DataPage().m_Progress);
     for (auto _ : state) {
         if (state.range(0) == 0) {
             window.View().ComputeStatistics(FULL_FIRST, FULL_LAST, nullptr);
             continue;
         }
-        CProgressBarReceiver progress(*window.DataPage().m_Progress);
         const bool bPerEntry = state.range(0) == 2;
         window.View().ComputeStatistics(FULL_FIRST, FULL_LAST, bPerEntry ? nullptr : &progress);
         if (bPerEntry) {
@@ -96,6 +115,8 @@ void BM_ComputeProgress(benchmark::State& state)
                 progress.SetProgressPos(nPos);
         }
     }
+    state.counters["reports"]
+        = benchmark::Counter(static_cast<double>(progress.Reports()), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ComputeProgress)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
@@ -106,14 +127,16 @@ void BM_FrequencyTableProgress(benchmark::State& state)
     CBenchWindow& window = Window();
     const CPathStatistics& statistics = window.View().m_Statistics;
     const bool bMaxima = state.range(0) == 1;
+    CCountingBarReceiver progress(*window.DataPage().m_Progress);
+    IProgressReceiver* pProgress = state.range(1) ? &progress : nullptr;
     for (auto _ : state) {
-        CProgressBarReceiver progress(*window.DataPage().m_Progress);
-        IProgressReceiver* pProgress = state.range(1) ? &progress : nullptr;
         if (bMaxima)
             benchmark::DoNotOptimize(statistics.MaximumFrequencies(pProgress));
         else
             benchmark::DoNotOptimize(statistics.LengthFrequencies(pProgress));
     }
+    state.counters["reports"]
+        = benchmark::Counter(static_cast<double>(progress.Reports()), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FrequencyTableProgress)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
