@@ -75,11 +75,14 @@ void BM_ComputeAndListRawData(benchmark::State& state)
 }
 BENCHMARK(BM_ComputeAndListRawData)->Unit(benchmark::kMillisecond);
 
-// Passes reports on to the page's bar and counts them.
+// Passes reports on to the page's bar, and counts them. Made for each
+// computation, as the page makes its receiver: the bar is shown with the
+// announced end and hidden when the receiver goes.
 class CCountingBarReceiver final : public IProgressReceiver {
 public:
-    explicit CCountingBarReceiver(QProgressBar& bar)
+    CCountingBarReceiver(QProgressBar& bar, int64_t& nReports)
         : m_Bar(bar)
+        , m_nReports(nReports)
     {}
     void SetProgressEnd(int64_t nEnd) override { m_Bar.SetProgressEnd(nEnd); }
     void SetProgressPos(int64_t nPos) override
@@ -87,12 +90,16 @@ public:
         m_Bar.SetProgressPos(nPos);
         ++m_nReports;
     }
-    int64_t Reports() const { return m_nReports; }
 
 private:
     CProgressBarReceiver m_Bar;
-    int64_t m_nReports = 0;
+    int64_t& m_nReports;
 };
+
+void CountReports(benchmark::State& state, int64_t nReports)
+{
+    state.counters["reports"] = benchmark::Counter(static_cast<double>(nReports), benchmark::Counter::kAvgIterations);
+}
 
 // The computation alone: arg 0 without a receiver, 1 with the page's
 // progress bar as the page shows it, 2 with the bar set after every start
@@ -101,12 +108,13 @@ private:
 void BM_ComputeProgress(benchmark::State& state)
 {
     CBenchWindow& window = Window();
-    CCountingBarReceiver progress(*window.DataPage().m_Progress);
+    int64_t nReports = 0;
     for (auto _ : state) {
         if (state.range(0) == 0) {
             window.View().ComputeStatistics(FULL_FIRST, FULL_LAST, nullptr);
             continue;
         }
+        CCountingBarReceiver progress(*window.DataPage().m_Progress, nReports);
         const bool bPerEntry = state.range(0) == 2;
         window.View().ComputeStatistics(FULL_FIRST, FULL_LAST, bPerEntry ? nullptr : &progress);
         if (bPerEntry) {
@@ -115,8 +123,7 @@ void BM_ComputeProgress(benchmark::State& state)
                 progress.SetProgressPos(nPos);
         }
     }
-    state.counters["reports"]
-        = benchmark::Counter(static_cast<double>(progress.Reports()), benchmark::Counter::kAvgIterations);
+    CountReports(state, nReports);
 }
 BENCHMARK(BM_ComputeProgress)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
@@ -127,16 +134,16 @@ void BM_FrequencyTableProgress(benchmark::State& state)
     CBenchWindow& window = Window();
     const CPathStatistics& statistics = window.View().m_Statistics;
     const bool bMaxima = state.range(0) == 1;
-    CCountingBarReceiver progress(*window.DataPage().m_Progress);
-    IProgressReceiver* pProgress = state.range(1) ? &progress : nullptr;
+    int64_t nReports = 0;
     for (auto _ : state) {
+        CCountingBarReceiver progress(*window.DataPage().m_Progress, nReports);
+        IProgressReceiver* pProgress = state.range(1) ? &progress : nullptr;
         if (bMaxima)
             benchmark::DoNotOptimize(statistics.MaximumFrequencies(pProgress));
         else
             benchmark::DoNotOptimize(statistics.LengthFrequencies(pProgress));
     }
-    state.counters["reports"]
-        = benchmark::Counter(static_cast<double>(progress.Reports()), benchmark::Counter::kAvgIterations);
+    CountReports(state, nReports);
 }
 BENCHMARK(BM_FrequencyTableProgress)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 

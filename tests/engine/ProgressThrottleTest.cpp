@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "ProgressLog.h"
@@ -10,33 +11,53 @@
 namespace {
 using namespace std::chrono_literals;
 
-// A log that also keeps when each position arrived.
+// A log that also keeps when each call began and ended, and can take its
+// time over each position.
 class CTimedProgressLog : public CProgressLog {
 public:
+    using CClock = CProgressThrottle::CClock;
+
     void SetProgressEnd(int64_t nEnd) override
     {
         CProgressLog::SetProgressEnd(nEnd);
-        m_Times.push_back(CProgressThrottle::CClock::now());
+        m_Calls.push_back({CClock::now(), CClock::now()});
     }
     void SetProgressPos(int64_t nPos) override
     {
+        const CClock::time_point begin = CClock::now();
         CProgressLog::SetProgressPos(nPos);
-        m_Times.push_back(CProgressThrottle::CClock::now());
+        std::this_thread::sleep_for(m_Delay);
+        m_Calls.push_back({begin, CClock::now()});
     }
 
-    std::vector<CProgressThrottle::CClock::time_point> m_Times;  // the end's first
+    struct SCall {
+        CClock::time_point begin, end;
+    };
+    std::vector<SCall> m_Calls;  // the end's first
+    CClock::duration m_Delay{};
 };
 
-TEST(ProgressThrottle, WithoutAnIntervalEveryNewPositionPassesAndNoneTwice)
+// Offers positions until nReports have been reported (or far too long has
+// passed).
+void OfferUntilReported(CProgressThrottle& throttle, const CProgressLog& log, std::size_t nReports)
+{
+    const auto giveUp = CProgressThrottle::CClock::now() + 10s;
+    int64_t nPos = 0;
+    while (log.m_Positions.size() < nReports && CProgressThrottle::CClock::now() < giveUp)
+        throttle.Offer(++nPos);
+    ASSERT_EQ(log.m_Positions.size(), nReports);
+}
+
+TEST(ProgressThrottle, APositionIsReportedOnce)
 {
     CProgressLog log;
     CProgressThrottle throttle(&log, 0ms);
     throttle.AnnounceEnd(99);
-    for (int64_t nPos : {0, 0, 5, 5, 7})
-        throttle.Offer(nPos);
+    throttle.Offer(5);
+    throttle.Offer(5);
     throttle.Finish();
     EXPECT_EQ(log.m_Ends, (std::vector<int64_t>{99}));
-    EXPECT_EQ(log.m_Positions, (std::vector<int64_t>{0, 5, 7}));
+    EXPECT_EQ(log.m_Positions, (std::vector<int64_t>{5}));
 }
 
 TEST(ProgressThrottle, WithinTheIntervalOnlyTheLastPositionIsFinished)
@@ -69,12 +90,22 @@ TEST(ProgressThrottle, ReportsOfLongWorkAreAnIntervalApart)
     CTimedProgressLog log;
     CProgressThrottle throttle(&log, INTERVAL);
     throttle.AnnounceEnd(1);
-    const auto giveUp = CProgressThrottle::CClock::now() + 10s;
-    int64_t nPos = 0;
-    while (log.m_Positions.size() < 4 && CProgressThrottle::CClock::now() < giveUp)
-        throttle.Offer(++nPos);
-    ASSERT_EQ(log.m_Positions.size(), 4u);
-    for (std::size_t i = 1; i < log.m_Times.size(); ++i)
-        EXPECT_GE(log.m_Times[i] - log.m_Times[i - 1], INTERVAL) << i;
+    OfferUntilReported(throttle, log, 4);
+    for (std::size_t i = 1; i < log.m_Calls.size(); ++i)
+        EXPECT_GE(log.m_Calls[i].begin - log.m_Calls[i - 1].end, INTERVAL) << i;
+}
+
+// A receiver that takes its time gets proportionally fewer reports.
+TEST(ProgressThrottle, ASlowReceiverWaitsItsShareAfterEachReport)
+{
+    CTimedProgressLog log;
+    log.m_Delay = 2ms;
+    CProgressThrottle throttle(&log, 0ms);
+    throttle.AnnounceEnd(1);
+    OfferUntilReported(throttle, log, 3);
+    for (std::size_t i = 2; i < log.m_Calls.size(); ++i) {
+        const auto took = log.m_Calls[i - 1].end - log.m_Calls[i - 1].begin;
+        EXPECT_GE(log.m_Calls[i].begin - log.m_Calls[i - 1].end, took * PROGRESS_RECEIVER_SHARE) << i;
+    }
 }
 }  // namespace
