@@ -37,8 +37,17 @@ auto CountFrequencies(int64_t nEntries, std::size_t nExpectedRows, FValueAt fnVa
     return counter.TakeRows();
 }
 
+// A throttle for one computation, with the end of its scale announced.
+CProgressThrottle AnnouncedProgress(IProgressReceiver* pProgress, int64_t nEnd)
+{
+    CProgressThrottle progress(pProgress);
+    progress.AnnounceEnd(nEnd);
+    return progress;
+}
+
 // Distinct lengths are few (hundreds); distinct maxima about a third of the
-// entries of a range from 1 (the table grows when a range has more).
+// entries of a range from 1, so room for half the entries is reserved (the
+// table grows when a range has more).
 constexpr std::size_t EXPECTED_LENGTH_ROWS = 1024;
 constexpr int64_t ENTRIES_PER_EXPECTED_MAXIMUM = 2;
 }  // namespace
@@ -58,8 +67,7 @@ ERangeResult CPathStatistics::Compute(int64_t nFirst, int64_t nLast, IProgressRe
     m_nRecordMaxAt = 0;
     m_nRecordLength = 0;
     m_nRecordLengthAt = 0;
-    CProgressThrottle progress(pProgress);
-    progress.AnnounceEnd(ProgressEnd());
+    CProgressThrottle progress = AnnouncedProgress(pProgress, ProgressEnd());
     ForEachBlock(EntryCount(), [&](int64_t nBegin, int64_t nEnd) {
         ComputeBlock(nBegin, nEnd);
         progress.Offer(nEnd);
@@ -71,16 +79,14 @@ ERangeResult CPathStatistics::Compute(int64_t nFirst, int64_t nLast, IProgressRe
 
 std::vector<CLengthFrequency> CPathStatistics::LengthFrequencies(IProgressReceiver* pProgress) const
 {
-    CProgressThrottle progress(pProgress);
-    progress.AnnounceEnd(ProgressEnd());
+    CProgressThrottle progress = AnnouncedProgress(pProgress, ProgressEnd());
     return CountFrequencies<CLengthFrequencyCounter>(
         CountedEntries(), EXPECTED_LENGTH_ROWS, [this](int64_t i) { return m_pLength[i]; }, progress);
 }
 
 std::vector<CMaximumFrequency> CPathStatistics::MaximumFrequencies(IProgressReceiver* pProgress) const
 {
-    CProgressThrottle progress(pProgress);
-    progress.AnnounceEnd(ProgressEnd());
+    CProgressThrottle progress = AnnouncedProgress(pProgress, ProgressEnd());
     const int64_t nEntries = CountedEntries();
     return CountFrequencies<CMaximumFrequencyCounter>(
         nEntries, static_cast<std::size_t>(nEntries / ENTRIES_PER_EXPECTED_MAXIMUM),
