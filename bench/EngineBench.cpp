@@ -1,17 +1,23 @@
 // Speed of the sequence engine. The stepper and the kernels are measured
 // beside the plain three-limb loop in the same run, on the same start numbers;
-// the record search on every core beside the same search on one thread.
+// the range statistics beside the straightforward entry-by-entry computation,
+// the frequency tables beside counters on std::unordered_map, and the record
+// search on every core beside the same search on one thread.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/BatchKernel.h"
 #include "engine/PathStatistics.h"
 #include "engine/RecordScan.h"
+#include "engine/ProgressReceiver.h"
 #include "engine/ReferenceSequence.h"
 #include "engine/SequenceStepper.h"
 
@@ -92,6 +98,14 @@ BENCHMARK(BM_Avx512Block)->Arg(6)->Arg(9)->Arg(12)->Arg(17);
 
 constexpr int64_t FULL_LAST = PATHS_CAPACITY;  // 1..250001 fills every entry
 
+// A receiver that only counts: what reporting costs the engine itself.
+class CCountingReceiver final : public IProgressReceiver {
+public:
+    void SetProgressEnd(int64_t) override { ++m_nCalls; }
+    void SetProgressPos(int64_t) override { ++m_nCalls; }
+    int64_t m_nCalls = 0;
+};
+
 void BM_PathCompute(benchmark::State& state)
 {
     const auto pStats = std::make_unique<CPathStatistics>();
@@ -100,6 +114,46 @@ void BM_PathCompute(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * PATHS_CAPACITY);
 }
 BENCHMARK(BM_PathCompute)->Unit(benchmark::kMillisecond);
+
+// The straightforward computation: one start number after the other into
+// five parallel arrays, the records kept as it goes.
+struct CPerEntryStatistics {
+    std::vector<int64_t> m_Start = std::vector<int64_t>(PATHS_CAPACITY);
+    std::vector<int64_t> m_Length = std::vector<int64_t>(PATHS_CAPACITY);
+    std::vector<int64_t> m_MaxLow = std::vector<int64_t>(PATHS_CAPACITY);
+    std::vector<int64_t> m_MaxMid = std::vector<int64_t>(PATHS_CAPACITY);
+    std::vector<int64_t> m_MaxHigh = std::vector<int64_t>(PATHS_CAPACITY);
+    CWideNumber m_RecordMax;
+    int64_t m_nRecordLength = 0;
+
+    void Compute(int64_t nFirst, int64_t nLast)
+    {
+        m_RecordMax = CWideNumber{};
+        m_nRecordLength = 0;
+        for (int64_t i = 0; i <= nLast - nFirst; ++i) {
+            const CSequenceSummary summary = SummarizeSequence(nFirst + i);
+            m_Start[i] = nFirst + i;
+            m_Length[i] = summary.m_nLength;
+            m_MaxLow[i] = summary.m_Max.m_Low;
+            m_MaxMid[i] = summary.m_Max.m_Mid;
+            m_MaxHigh[i] = summary.m_Max.m_High;
+            if (CWideNumber::Compare(summary.m_Max, m_RecordMax) > 0)
+                m_RecordMax = summary.m_Max;
+            m_nRecordLength = std::max(m_nRecordLength, summary.m_nLength);
+        }
+    }
+};
+
+void BM_PathComputePerEntry(benchmark::State& state)
+{
+    const auto pStats = std::make_unique<CPerEntryStatistics>();
+    for (auto _ : state) {
+        pStats->Compute(1, FULL_LAST);
+        benchmark::DoNotOptimize(pStats->m_RecordMax);
+    }
+    state.SetItemsProcessed(state.iterations() * PATHS_CAPACITY);
+}
+BENCHMARK(BM_PathComputePerEntry)->Unit(benchmark::kMillisecond);
 
 const CPathStatistics& FullRange()
 {
@@ -129,17 +183,77 @@ void BM_MaximumFrequencies(benchmark::State& state)
 }
 BENCHMARK(BM_MaximumFrequencies)->Unit(benchmark::kMillisecond);
 
-// What a user waits for: a full range and both of its tables.
+// The straightforward counter: a node-based hash map from a value to its row.
+template <typename TValue, typename THash>
+std::vector<CFrequencyRow<TValue>> CountWithUnorderedMap(int64_t nEntries, std::size_t nExpectedRows,
+                                                         const std::function<TValue(int64_t)>& fnValueAt)
+{
+    std::vector<CFrequencyRow<TValue>> rows;
+    std::unordered_map<TValue, std::size_t, THash> rowOfValue;
+    rowOfValue.reserve(nExpectedRows);
+    for (int64_t i = 0; i < nEntries; ++i) {
+        const TValue value = fnValueAt(i);
+        const auto [it, bNew] = rowOfValue.try_emplace(value, rows.size());
+        if (bNew)
+            rows.push_back(CFrequencyRow<TValue>{value, 0});
+        ++rows[it->second].m_nCount;
+    }
+    return rows;
+}
+
+void BM_LengthFrequenciesUnorderedMap(benchmark::State& state)
+{
+    const CPathStatistics& stats = FullRange();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CountWithUnorderedMap<int64_t, std::hash<int64_t>>(
+            stats.EntryCount(), 1024, [&stats](int64_t i) { return stats.LengthAt(i); }));
+    state.SetItemsProcessed(state.iterations() * PATHS_CAPACITY);
+}
+BENCHMARK(BM_LengthFrequenciesUnorderedMap)->Unit(benchmark::kMillisecond);
+
+void BM_MaximumFrequenciesUnorderedMap(benchmark::State& state)
+{
+    const CPathStatistics& stats = FullRange();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CountWithUnorderedMap<CWideNumber, CWideNumberHash>(
+            stats.EntryCount(), PATHS_CAPACITY, [&stats](int64_t i) { return stats.MaximumAt(i); }));
+    state.SetItemsProcessed(state.iterations() * PATHS_CAPACITY);
+}
+BENCHMARK(BM_MaximumFrequenciesUnorderedMap)->Unit(benchmark::kMillisecond);
+
+// What a user waits for: a full range and both of its tables, without a
+// receiver and with one that takes every report the engine makes.
 void BM_ComputeAndBothTables(benchmark::State& state)
 {
     const auto pStats = std::make_unique<CPathStatistics>();
+    CCountingReceiver receiver;
+    IProgressReceiver* pProgress = state.range(0) ? &receiver : nullptr;
     for (auto _ : state) {
-        pStats->Compute(1, FULL_LAST, nullptr);
-        benchmark::DoNotOptimize(pStats->LengthFrequencies(nullptr));
-        benchmark::DoNotOptimize(pStats->MaximumFrequencies(nullptr));
+        pStats->Compute(1, FULL_LAST, pProgress);
+        benchmark::DoNotOptimize(pStats->LengthFrequencies(pProgress));
+        benchmark::DoNotOptimize(pStats->MaximumFrequencies(pProgress));
+    }
+    state.counters["reports"]
+        = benchmark::Counter(static_cast<double>(receiver.m_nCalls), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ComputeAndBothTables)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same, entry by entry and with node-based counters.
+void BM_ComputeAndBothTablesPerEntry(benchmark::State& state)
+{
+    const auto pStats = std::make_unique<CPerEntryStatistics>();
+    for (auto _ : state) {
+        pStats->Compute(1, FULL_LAST);
+        const CPerEntryStatistics& stats = *pStats;
+        benchmark::DoNotOptimize(CountWithUnorderedMap<int64_t, std::hash<int64_t>>(
+            PATHS_CAPACITY, 1024, [&stats](int64_t i) { return stats.m_Length[i]; }));
+        benchmark::DoNotOptimize(
+            CountWithUnorderedMap<CWideNumber, CWideNumberHash>(PATHS_CAPACITY, PATHS_CAPACITY, [&stats](int64_t i) {
+                return CWideNumber{stats.m_MaxLow[i], stats.m_MaxMid[i], stats.m_MaxHigh[i]};
+            }));
     }
 }
-BENCHMARK(BM_ComputeAndBothTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComputeAndBothTablesPerEntry)->Unit(benchmark::kMillisecond);
 
 // Counts what a search delivers, so that nothing is optimized away.
 class CRecordCount : public IRecordScanSink {

@@ -9,6 +9,7 @@
 #include "views/ListExport.h"
 #include "views/PathListModel.h"
 #include "views/PathSortState.h"
+#include "views/ProgressBarReceiver.h"
 #include "views/RangeDialog.h"
 #include "views/TessalinePathView.h"
 
@@ -17,9 +18,6 @@
 #include <QPushButton>
 #include <QTreeView>
 
-#include <algorithm>
-#include <climits>
-
 namespace {
 
 // The six fields of the records, emptied while nothing is computed.
@@ -27,31 +25,6 @@ constexpr int RECORD_FIELDS[]
     = {IDC_FIRST_EDIT, IDC_LAST_EDIT, IDC_MAXIMUM_EDIT, IDC_MAXIMUM_AT_EDIT, IDC_LENGTH_EDIT, IDC_LENGTH_AT_EDIT};
 
 constexpr int MODE_BUTTONS[] = {IDC_RAW_DATA, IDC_LENGTH_FREQUENCY, IDC_MAX_FREQUENCY};
-
-// Shows a computation's progress on the page's bar: the bar appears with the
-// announced end and follows every reported position.
-class CProgressBarReceiver final : public IProgressReceiver {
-public:
-    explicit CProgressBarReceiver(QProgressBar* pBar)
-        : m_pBar(pBar)
-    {}
-    ~CProgressBarReceiver() { m_pBar->hide(); }
-
-    void SetProgressEnd(int64_t nEnd) override
-    {
-        // A bar from 0 to 0 would show as busy instead of as a scale.
-        m_pBar->setRange(0, static_cast<int>(std::clamp<int64_t>(nEnd, 1, INT_MAX)));
-        m_pBar->setValue(0);
-        m_pBar->show();
-    }
-    void SetProgressPos(int64_t nPos) override
-    {
-        m_pBar->setValue(static_cast<int>(std::clamp<int64_t>(nPos, 0, m_pBar->maximum())));
-    }
-
-private:
-    QProgressBar* m_pBar;
-};
 
 }  // namespace
 
@@ -113,7 +86,7 @@ void CPathDataPage::OnCompute()
         return;
     ERangeResult eResult;
     {
-        CProgressBarReceiver progress(m_Progress);
+        CProgressBarReceiver progress(*m_Progress);
         eResult = m_View.ComputeStatistics(dialog.m_nFirst, dialog.m_nLast, &progress);
     }
     if (eResult == ERangeResult::FirstBelowOne)
@@ -168,7 +141,7 @@ void CPathDataPage::FillList()
     CPathListModel* pModel = ListModel();
     pModel->Clear();
     {
-        CProgressBarReceiver progress(m_Progress);
+        CProgressBarReceiver progress(*m_Progress);
         switch (m_nListMode) {
         case CPathListModel::LENGTH_FREQUENCY:
             pModel->ShowLengthFrequencies(statistics.LengthFrequencies(&progress));

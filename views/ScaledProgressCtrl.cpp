@@ -1,12 +1,14 @@
 #include "views/ScaledProgressCtrl.h"
 
+#include "views/ProgressBarRange.h"
+
 #include <QProgressBar>
 
 #include <algorithm>
 
 void CScaledProgressCtrl::SetRange(int16_t nLower, int16_t nUpper)
 {
-    SetControlRange(nLower, nUpper);
+    SetProgressBarRange(*m_pBar, nLower, nUpper);
 }
 
 void CScaledProgressCtrl::SetPos(int nPos)
@@ -21,7 +23,7 @@ void CScaledProgressCtrl::SetRange64(int64_t nLower, int64_t nUpper)
     m_nDivisor = 1;
     while (nUpper / m_nDivisor >= SCALE_LIMIT)
         m_nDivisor *= 2;
-    SetControlRange(static_cast<int>(nLower / m_nDivisor), static_cast<int>(nUpper / m_nDivisor));
+    SetProgressBarRange(*m_pBar, static_cast<int>(nLower / m_nDivisor), static_cast<int>(nUpper / m_nDivisor));
 }
 
 int64_t CScaledProgressCtrl::SetPos64(int64_t nPos)
@@ -29,10 +31,4 @@ int64_t CScaledProgressCtrl::SetPos64(int64_t nPos)
     const int64_t nPrevious = m_pBar->value();
     SetPos(static_cast<int>(nPos / m_nDivisor));
     return nPrevious * m_nDivisor;
-}
-
-void CScaledProgressCtrl::SetControlRange(int nLower, int nUpper)
-{
-    // Qt draws a bar from 0 to 0 as busy instead of as an empty scale.
-    m_pBar->setRange(nLower, nLower == 0 && nUpper == 0 ? 1 : nUpper);
 }

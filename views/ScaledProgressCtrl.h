@@ -27,8 +27,6 @@ public:
     static constexpr int64_t SCALE_LIMIT = int64_t{1} << 30;
 
 private:
-    void SetControlRange(int nLower, int nUpper);
-
     QProgressBar* m_pBar = nullptr;
     int64_t m_nDivisor = 1;
 };

@@ -1,6 +1,7 @@
 // Speed of the multiple sequences window over the full range 1..250001: the
-// computation with the Raw Data list, each frequency table, the column
-// sorts and the paths chart, measured on the offscreen platform.
+// computation with the Raw Data list, the computation and the frequency
+// tables with and without the page's progress bar, each list mode, the
+// column sorts and the paths chart, measured on the offscreen platform.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include "views/ListExport.h"
 #include "views/PathGraphPage.h"
 #include "views/PathListModel.h"
+#include "views/ProgressBarReceiver.h"
 #include "views/TessalinePathView.h"
 
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QProgressBar>
 #include <QTreeView>
 
 #include <memory>
@@ -73,6 +76,78 @@ void BM_ComputeAndListRawData(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ComputeAndListRawData)->Unit(benchmark::kMillisecond);
+
+// Passes reports on to the page's bar, and counts them. Made for each
+// computation, as the page makes its receiver: the bar is shown with the
+// announced end and hidden when the receiver goes.
+class CCountingBarReceiver final : public IProgressReceiver {
+public:
+    CCountingBarReceiver(QProgressBar& bar, int64_t& nReports)
+        : m_Bar(bar)
+        , m_nReports(nReports)
+    {}
+    void SetProgressEnd(int64_t nEnd) override { m_Bar.SetProgressEnd(nEnd); }
+    void SetProgressPos(int64_t nPos) override
+    {
+        m_Bar.SetProgressPos(nPos);
+        ++m_nReports;
+    }
+
+private:
+    CProgressBarReceiver m_Bar;
+    int64_t& m_nReports;
+};
+
+void CountReports(benchmark::State& state, int64_t nReports)
+{
+    state.counters["reports"] = benchmark::Counter(static_cast<double>(nReports), benchmark::Counter::kAvgIterations);
+}
+
+// The computation alone: arg 0 without a receiver, 1 with the page's
+// progress bar as the page shows it, 2 with the bar set after every start
+// number as the window did before progress was throttled (a computation
+// without a receiver, then one position per entry).
+void BM_ComputeProgress(benchmark::State& state)
+{
+    CBenchWindow& window = Window();
+    int64_t nReports = 0;
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            window.View().ComputeStatistics(FULL_FIRST, FULL_LAST, nullptr);
+            continue;
+        }
+        CCountingBarReceiver progress(*window.DataPage().m_Progress, nReports);
+        const bool bPerEntry = state.range(0) == 2;
+        window.View().ComputeStatistics(FULL_FIRST, FULL_LAST, bPerEntry ? nullptr : &progress);
+        if (bPerEntry) {
+            progress.SetProgressEnd(FULL_LAST - FULL_FIRST);
+            for (int64_t nPos = 1; nPos <= FULL_LAST - FULL_FIRST + 1; ++nPos)
+                progress.SetProgressPos(nPos);
+        }
+    }
+    CountReports(state, nReports);
+}
+BENCHMARK(BM_ComputeProgress)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// A frequency table of the full range (arg 0 lengths, 1 maxima), without a
+// receiver (arg 1: 0) and with the page's progress bar (1).
+void BM_FrequencyTableProgress(benchmark::State& state)
+{
+    CBenchWindow& window = Window();
+    const CPathStatistics& statistics = window.View().m_Statistics;
+    const bool bMaxima = state.range(0) == 1;
+    int64_t nReports = 0;
+    for (auto _ : state) {
+        CCountingBarReceiver progress(*window.DataPage().m_Progress, nReports);
+        IProgressReceiver* pProgress = state.range(1) ? &progress : nullptr;
+        if (bMaxima)
+            benchmark::DoNotOptimize(statistics.MaximumFrequencies(pProgress));
+        else
+            benchmark::DoNotOptimize(statistics.LengthFrequencies(pProgress));
+    }
+    CountReports(state, nReports);
+}
+BENCHMARK(BM_FrequencyTableProgress)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // A list mode filled (frequency table built, model reset, columns sized) and
 // painted.

@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ProgressLog.h"
 #include "engine/PathStatistics.h"
@@ -110,7 +111,8 @@ TEST(HostilePathStatistics, RangesAreRefusedOrComputedWithinTheTables)
         ASSERT_EQ(c.nEntries, pStatistics->EntryCount()) << c.nFirst << ".." << c.nLast;
         EXPECT_EQ(c.nFirst, pStatistics->First());
         EXPECT_EQ(c.nLast, pStatistics->Last());
-        EXPECT_EQ(static_cast<size_t>(c.nEntries), progress.m_Positions.size());
+        const std::vector<int64_t> counts = c.nEntries > 0 ? std::vector<int64_t>{c.nEntries} : std::vector<int64_t>{};
+        EXPECT_EQ(counts, progress.m_Positions) << "a block or none: the count of entries at its end";
         for (int64_t i = 0; i < c.nEntries; ++i) {
             const SReference reference = WalkReference(c.nFirst + i);
             EXPECT_EQ(c.nFirst + i, pStatistics->StartAt(i));

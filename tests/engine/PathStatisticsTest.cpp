@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -51,7 +53,8 @@ struct CSnapshot {
         , nPlotted(s.PlottedMaximum())
         , nMaxLength(s.MaximumLength())
     {
-        for (int64_t i = 0; i < s.EntryCount(); ++i) {
+        // Entries exist only for a computed range.
+        for (int64_t i = 0; bComputed && i < s.EntryCount(); ++i) {
             starts.push_back(s.StartAt(i));
             lengths.push_back(s.LengthAt(i));
             maxima.push_back(s.MaximumAt(i));
@@ -98,6 +101,32 @@ std::pair<std::vector<std::pair<TValue, int32_t>>, std::vector<int64_t>> Quadrat
     return {rows, positions};
 }
 
+// The reports of a range of nEntries entries, given every position the
+// entry-by-entry computation would report: the end announced once, then a
+// few of those positions, ascending, ending with the last, at most one per
+// block of entries.
+void ExpectThrottledReports(const CProgressLog& log, int64_t nEnd, const std::vector<int64_t>& everyPosition,
+                            int64_t nEntries)
+{
+    EXPECT_EQ(log.m_Ends, (std::vector<int64_t>{nEnd}));
+    ASSERT_FALSE(log.m_Positions.empty());
+    EXPECT_TRUE(std::is_sorted(log.m_Positions.begin(), log.m_Positions.end()));
+    EXPECT_EQ(std::adjacent_find(log.m_Positions.begin(), log.m_Positions.end()), log.m_Positions.end())
+        << "no position twice";
+    EXPECT_TRUE(
+        std::includes(everyPosition.begin(), everyPosition.end(), log.m_Positions.begin(), log.m_Positions.end()));
+    EXPECT_EQ(log.m_Positions.back(), everyPosition.back());
+    EXPECT_LE(static_cast<int64_t>(log.m_Positions.size()), (nEntries + PATHS_BLOCK - 1) / PATHS_BLOCK);
+}
+
+// 1, 2, ..., nEntries: what Compute would report after every start number.
+std::vector<int64_t> EveryCount(int64_t nEntries)
+{
+    std::vector<int64_t> counts(static_cast<std::size_t>(nEntries));
+    std::iota(counts.begin(), counts.end(), 1);
+    return counts;
+}
+
 class PathStatisticsTest : public ::testing::Test {
 protected:
     std::unique_ptr<CPathStatistics> m_pStats = std::make_unique<CPathStatistics>();
@@ -133,7 +162,7 @@ TEST_F(PathStatisticsTest, RangeOneToTen)
     EXPECT_EQ(m_pStats->PlottedMaximum(), 52);
     EXPECT_EQ(m_pStats->MaximumLength(), 19);
     EXPECT_EQ(m_Progress.m_Ends, (std::vector<int64_t>{9}));
-    EXPECT_EQ(m_Progress.m_Positions, (std::vector<int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(m_Progress.m_Positions, (std::vector<int64_t>{10})) << "one block, reported at its end";
 
     const auto lengthRows = Pairs(m_pStats->LengthFrequencies(nullptr));
     ASSERT_EQ(lengthRows.size(), 10u);
@@ -147,7 +176,7 @@ TEST_F(PathStatisticsTest, RangeOneToTen)
         maxPairs.emplace_back(row.m_Value.m_Low, row.m_nCount);
     EXPECT_EQ(maxPairs, (std::vector<std::pair<int64_t, int32_t>>{{1, 1}, {2, 1}, {16, 4}, {4, 1}, {52, 2}, {8, 1}}));
     EXPECT_EQ(tableProgress.m_Ends, (std::vector<int64_t>{9}));
-    EXPECT_EQ(tableProgress.m_Positions, (std::vector<int64_t>{0, 1, 2, 3, 6, 7}));
+    EXPECT_EQ(tableProgress.m_Positions, (std::vector<int64_t>{7})) << "the first entry of the last row";
 }
 
 TEST_F(PathStatisticsTest, RecordsOfSmallRanges)
@@ -252,7 +281,7 @@ TEST_F(PathStatisticsTest, RefusedRangesChangeNothing)
 }
 
 // The hash-based tables against the scan that defines them: rows, their
-// order, their counts and every progress report.
+// order, their counts, and progress taken from the scan's reports.
 TEST_F(PathStatisticsTest, FrequencyTablesMatchTheQuadraticScan)
 {
     const struct {
@@ -268,15 +297,13 @@ TEST_F(PathStatisticsTest, FrequencyTablesMatchTheQuadraticScan)
             stats, [&stats](std::size_t i) { return stats.LengthAt(static_cast<int64_t>(i)); });
         CProgressLog lengthProgress;
         EXPECT_EQ(Pairs(stats.LengthFrequencies(&lengthProgress)), lengthRows);
-        EXPECT_EQ(lengthProgress.m_Ends, (std::vector<int64_t>{range.nLast - range.nFirst}));
-        EXPECT_EQ(lengthProgress.m_Positions, lengthPositions);
+        ExpectThrottledReports(lengthProgress, range.nLast - range.nFirst, lengthPositions, stats.EntryCount());
 
         const auto [maxRows, maxPositions] = QuadraticScan<CWideNumber>(
             stats, [&stats](std::size_t i) { return stats.MaximumAt(static_cast<int64_t>(i)); });
         CProgressLog maxProgress;
         EXPECT_EQ(Pairs(stats.MaximumFrequencies(&maxProgress)), maxRows);
-        EXPECT_EQ(maxProgress.m_Ends, (std::vector<int64_t>{range.nLast - range.nFirst}));
-        EXPECT_EQ(maxProgress.m_Positions, maxPositions);
+        ExpectThrottledReports(maxProgress, range.nLast - range.nFirst, maxPositions, stats.EntryCount());
 
         EXPECT_EQ(CSnapshot(stats), before);
     }
@@ -304,8 +331,7 @@ TEST(PathStatisticsFullRange, FillsAllEntries)
     EXPECT_EQ(pStats->RecordLength(), 442);
     EXPECT_EQ(pStats->RecordLengthAt(), 230631);
     EXPECT_EQ(pStats->PlottedMaximum(), 17'202'377'752);
-    ASSERT_EQ(progress.m_Positions.size(), static_cast<std::size_t>(PATHS_CAPACITY));
-    EXPECT_EQ(progress.m_Positions.back(), PATHS_CAPACITY);
+    ExpectThrottledReports(progress, PATHS_MAX_RANGE, EveryCount(PATHS_CAPACITY), PATHS_CAPACITY);
     for (int64_t i = 0; i < PATHS_CAPACITY; i += 997)
         EXPECT_EQ(pStats->LengthAt(i), ReferenceSummarizeSequence(i + 1).m_nLength) << i + 1;
 

@@ -11,6 +11,9 @@
 #include <QTabBar>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 const int RECORD_FIELDS[]
@@ -22,6 +25,15 @@ QStringList Fields(CPathWindow& window)
     for (int nId : RECORD_FIELDS)
         texts << window.Field(nId);
     return texts;
+}
+
+template <typename FTest>
+int64_t FirstEntryWhere(const CPathStatistics& statistics, FTest fnTest)
+{
+    int64_t i = 0;
+    while (i < statistics.EntryCount() && !fnTest(i))
+        ++i;
+    return i;
 }
 
 // Sorts the list by nColumn ascending, whatever was clicked before in any
@@ -296,9 +308,10 @@ TEST(PathDataPage, listAndResultsGroupFollowThePageHeight)
     EXPECT_EQ(page.height() - pGroup->y() - 10, pGroup->height());
 }
 
-// The bar is shown for every position Compute reports and for the fill (the
-// raw list fills at once, so its bar goes straight to the end), scaled to
-// Last - First, and hidden once the list is filled.
+// The bar is shown while Compute reports and while the list fills, scaled to
+// Last - First, and hidden once the list is filled. A range of one block
+// reports its end only; the raw list fills at once, so its bar goes straight
+// to the end.
 TEST(PathDataPage, progressBarShowsWhileComputingAndFillingThenHides)
 {
     CPathWindow window;
@@ -313,18 +326,54 @@ TEST(PathDataPage, progressBarShowsWhileComputingAndFillingThenHides)
         steps.push_back({pBar->isVisible(), pBar->maximum(), nValue});
     });
     window.Compute("1", "10");
-    int nMiddleSeen = 0;
-    int nEndSeen = 0;
+    std::vector<int> positions;
     for (const SStep& step : steps) {
         if (step.nValue < 1)
             continue;
         EXPECT_TRUE(step.bVisible) << step.nValue;
         EXPECT_EQ(9, step.nMaximum);
-        nMiddleSeen += step.nValue == 5;
-        nEndSeen += step.nValue == 9;
+        positions.push_back(step.nValue);
     }
-    EXPECT_EQ(1, nMiddleSeen) << "computing reports every start number";
-    EXPECT_EQ(2, nEndSeen) << "the end of computing, then of filling";
+    EXPECT_EQ(std::vector<int>({9, 9}), positions) << "the end of computing, then of filling";
+    EXPECT_FALSE(pBar->isVisible());
+}
+
+// A full range moves the bar a few times, not once per entry, forward only,
+// and each stage leaves it where the entry-by-entry reports left it: full
+// after computing, at the first entry of the last row after a frequency
+// table.
+TEST(PathDataPage, fullRangeMovesTheBarAFewTimesToWhereItAlwaysEnded)
+{
+    CPathWindow window;
+    QProgressBar* pBar = window.DataPage().m_Progress;
+    std::vector<int> positions;
+    QObject::connect(pBar, &QProgressBar::valueChanged, [&](int nValue) {
+        if (nValue > 0)  // each stage starts the bar at 0
+            positions.push_back(nValue);
+    });
+    auto expectFewForwardTo = [&positions](int nLast) {
+        ASSERT_FALSE(positions.empty());
+        EXPECT_LE(positions.size(), static_cast<std::size_t>(PATHS_CAPACITY / PATHS_BLOCK + 2));
+        EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
+        EXPECT_EQ(nLast, positions.back());
+        positions.clear();
+    };
+
+    window.Compute("1", "250001");
+    expectFewForwardTo(250000);  // computing, then the raw list at once
+
+    // Where the entry-by-entry scans ended: the first entry of the last row.
+    const CPathStatistics& statistics = window.View().m_Statistics;
+    const int64_t nLastLength = statistics.LengthFrequencies(nullptr).back().m_Value;
+    const int64_t nLastLengthAt
+        = FirstEntryWhere(statistics, [&](int64_t i) { return statistics.LengthAt(i) == nLastLength; });
+    const CWideNumber lastMaximum = statistics.MaximumFrequencies(nullptr).back().m_Value;
+    const int64_t nLastMaximumAt
+        = FirstEntryWhere(statistics, [&](int64_t i) { return statistics.MaximumAt(i) == lastMaximum; });
+    window.ClickButton(IDC_LENGTH_FREQUENCY);
+    expectFewForwardTo(static_cast<int>(nLastLengthAt));
+    window.ClickButton(IDC_MAX_FREQUENCY);
+    expectFewForwardTo(static_cast<int>(nLastMaximumAt));
     EXPECT_FALSE(pBar->isVisible());
 }
 

@@ -56,8 +56,11 @@ TEST_F(ScaledProgressCtrlTest, SixteenBitSetUpAndAnEmptyRangeIsNotABusyBar)
     EXPECT_EQ(m_Bar.minimum(), 0);
     EXPECT_EQ(m_Bar.maximum(), 100);
     EXPECT_EQ(m_Bar.value(), 0);
-    m_Ctrl.SetRange64(0, 0);
-    EXPECT_GT(m_Bar.maximum(), m_Bar.minimum());
+    // Qt turns 0..-5 into 0..0, its busy bar, too.
+    for (int64_t nUpper : {0, -5}) {
+        m_Ctrl.SetRange64(0, nUpper);
+        EXPECT_GT(m_Bar.maximum(), m_Bar.minimum()) << nUpper;
+    }
 }
 
 }  // namespace
