@@ -54,7 +54,8 @@ public:
 
 protected:
     bool OnInitDialog() override;
-    // Enter and Escape close the welcome box for good, as its timer does.
+    // Escape (or OK, were it pressed) ends the welcome box for good, as its
+    // timer does; in the About box they end the modal loop.
     void OnOK() override;
     void OnCancel() override;
     void paintEvent(QPaintEvent* pEvent) override;

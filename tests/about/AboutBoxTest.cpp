@@ -79,8 +79,8 @@ TEST_F(CWelcomeBoxTest, GoesWithItsOwner)
     EXPECT_TRUE(m_pBox.isNull());
 }
 
-// Enter and Escape end the welcome box at once, the way its timer does.
-TEST_F(CWelcomeBoxTest, EnterOrEscapeClosesItForGood)
+// Escape ends the welcome box at once, the way its timer does.
+TEST_F(CWelcomeBoxTest, EscapeClosesItForGood)
 {
     QTest::keyClick(m_pWelcome, Qt::Key_Escape);
     EXPECT_EQ(m_pWelcome, nullptr);
@@ -182,6 +182,7 @@ TEST(AboutBoxTest, LinksShowTheirAddressesAndOpenTheirTargets)
     EXPECT_EQ(mail.GetTarget(), QStringLiteral("mailto:") + mail.text() + QStringLiteral("?Subject=Tessaline 1.0"));
     EXPECT_EQ(mail.toolTip(), mail.GetTarget());
     EXPECT_TRUE(web.font().underline());
+    EXPECT_EQ(web.cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(web.width(), QFontMetrics(web.font()).horizontalAdvance(web.text()));
     EXPECT_EQ(about.GetCredits().GetLineCount(), CAboutBox::CREDIT_LINES);
 }
