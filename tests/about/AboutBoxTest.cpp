@@ -3,6 +3,7 @@
 // and the two link labels.
 #include "about/AboutBox.h"
 #include "common/ModalHelper.h"
+#include "platform/DataExchange.h"
 #include "platform/ResourceBitmaps.h"
 #include "res/resource.h"
 
@@ -185,6 +186,24 @@ TEST(AboutBoxTest, LinksShowTheirAddressesAndOpenTheirTargets)
     EXPECT_EQ(web.cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(web.width(), QFontMetrics(web.font()).horizontalAdvance(web.text()));
     EXPECT_EQ(about.GetCredits().GetLineCount(), CAboutBox::CREDIT_LINES);
+}
+
+// Bound to its control, a label without a target opens its own text, and a
+// label with a target but no text shows the target.
+TEST(LinkLabelSetUpTest, TargetAndTextFillEachOther)
+{
+    CDialog dialog(IDD_ABOUTBOX);
+    dialog.Create(nullptr);
+    dialog.SetDlgItemText(IDC_MAIL_LINK, QStringLiteral("someone@example.com"));
+    CLinkLabel textOnly;
+    CLinkLabel targetOnly;
+    targetOnly.SetTarget(QStringLiteral("www.example.org"));
+    ASSERT_TRUE(DDX_Control(&dialog, IDC_MAIL_LINK, textOnly));
+    ASSERT_TRUE(DDX_Control(&dialog, IDC_WEB_LINK, targetOnly));
+    EXPECT_EQ(textOnly.GetTarget(), QStringLiteral("someone@example.com"));
+    EXPECT_EQ(targetOnly.text(), QStringLiteral("www.example.org"));
+    EXPECT_EQ(targetOnly.toolTip(), QStringLiteral("www.example.org"));
+    EXPECT_EQ(dialog.GetDlgItem(IDC_WEB_LINK), &targetOnly);
 }
 
 // A stand-in for the desktop: the open succeeds or fails as a test says,
