@@ -14,7 +14,6 @@
 namespace {
 
 constexpr COLORREF AREA_COLOR = RGB(192, 192, 192);
-constexpr int FIRST_LINE_SPACING = 20;
 constexpr int CREDITS_PITCH_AND_FAMILY = 6;
 
 LOGFONT StyleFont(int nHeight, bool bItalic, bool bUnderline)
@@ -50,7 +49,6 @@ CCreditsScroller::CCreditsScroller(QWidget* pParent)
     SetStyle(3, 15, RGB(255, 255, 255), false, false);  // body
     // clang-format on
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_nLineSpacing = FIRST_LINE_SPACING;
 }
 
 CCreditsScroller::~CCreditsScroller()

@@ -24,6 +24,8 @@ public:
     // line, whose text is the resource number of a bitmap.
     static constexpr int STYLE_COUNT = 4;
     static constexpr int STYLE_PICTURE = 4;
+    // Ticks per line until a text line sets it to its font height.
+    static constexpr int FIRST_LINE_SPACING = 20;
 
     explicit CCreditsScroller(QWidget* pParent = nullptr);
     ~CCreditsScroller() override;
@@ -82,7 +84,7 @@ private:
     int m_nCurrentStyle = 0;
     bool m_bFirstPaint = true;
     int m_nRisenPixels = 0;
-    int m_nLineSpacing = 20;
+    int m_nLineSpacing = FIRST_LINE_SPACING;
     CBitmap m_Picture;
     int m_nPictureWidth = 0;
     int m_nPictureHeight = 0;
