@@ -182,4 +182,19 @@ TEST_F(CCreditsScrollerTest, TickMovesThePixelsUpByOneRow)
     EXPECT_TRUE(bDifferent) << "the risen title shows in the picture";
 }
 
+// A repaint, as when another window uncovered the control, shows the credits
+// as they stand, not what happened to be on the screen there.
+TEST_F(CCreditsScrollerTest, RepaintShowsTheCreditsAsTheyStand)
+{
+    m_Scroller.SetLine(0, QStringLiteral("Title line"), 0);
+    FirstPaint();
+    Tick(40);
+    CDrawLog log;
+    m_Scroller.SetDrawLog(&log);
+    const QImage shown = m_Scroller.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    m_Scroller.SetDrawLog(nullptr);
+    EXPECT_TRUE(log.empty()) << "a paint draws no line again";
+    EXPECT_EQ(shown, m_Scroller.GetArea());
+}
+
 }  // namespace
