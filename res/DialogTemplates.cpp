@@ -12,6 +12,7 @@ using K = EControlKind;
 constexpr unsigned RO_EDIT = CTL_READONLY | CTL_AUTOHSCROLL | CTL_BORDER;
 constexpr unsigned DIGIT_EDIT = CTL_DIGITS | CTL_AUTOHSCROLL | CTL_BORDER | CTL_TABSTOP;
 constexpr unsigned MODAL = DLG_POPUP | DLG_CAPTION | DLG_SYSMENU | DLG_MODALFRAME;
+constexpr unsigned ABOUT = DLG_POPUP | DLG_CAPTION | DLG_MODALFRAME | DLG_CENTER;  // no system menu, no close box
 constexpr const char* FONT = "MS Sans Serif";
 
 // 100: the About box, and the welcome box at start-up. The texts of 1038, 1039
@@ -127,8 +128,7 @@ constexpr std::array MAXIMA_VIEW_CONTROLS{
 };
 
 constexpr std::array TEMPLATES{
-    SDialogTemplate{IDD_ABOUTBOX, "About Tessaline", 0, 0, 275, 208, DLG_POPUP | DLG_CAPTION | DLG_MODALFRAME | DLG_CENTER,
-                    FONT, 8, ABOUT_CONTROLS},
+    SDialogTemplate{IDD_ABOUTBOX, "About Tessaline", 0, 0, 275, 208, ABOUT, FONT, 8, ABOUT_CONTROLS},
     SDialogTemplate{IDD_START_NUMBER, "Get Sequence Start Number", 0, 0, 185, 45, MODAL, FONT, 8,
                     START_NUMBER_CONTROLS},
     SDialogTemplate{IDD_SINGLE_DATA_PAGE, "", 5, 15, 335, 155, DLG_CHILD, FONT, 8, SINGLE_DATA_CONTROLS},
