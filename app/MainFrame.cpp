@@ -1,5 +1,6 @@
 #include "app/MainFrame.h"
 
+#include "about/AboutBox.h"
 #include "app/ChildFrame.h"
 #include "app/DocTemplate.h"
 #include "app/TessalineApp.h"
@@ -88,9 +89,22 @@ bool CMainFrame::OnCreate()
         resize(pScreen->availableGeometry().size() * 3 / 4);
     qApp->installEventFilter(this);
     AfxSetMainFrameLink(this);
-    // The welcome box (the About box in its timed mode) is created and shown
-    // here, while the frame is still hidden, once the About box exists.
+    ShowWelcomeBox();
     return true;
+}
+
+// The welcome box (the About box in its timed mode) shows while the frame is
+// still hidden; it closes itself and clears the application's pointer.
+// Start-up goes on whether or not it could be made.
+void CMainFrame::ShowWelcomeBox()
+{
+    if (m_pApp == nullptr)
+        return;
+    auto* pWelcome = new CAboutBox(this, &m_pApp->m_pWelcomeBox);
+    m_pApp->m_pWelcomeBox = pWelcome;
+    pWelcome->Create(this);
+    pWelcome->show();
+    pWelcome->repaint();
 }
 
 QAction* CMainFrame::CommandAction(int nCommand)

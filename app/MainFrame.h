@@ -74,6 +74,7 @@ private:
     void CreateMenus();
     void CreateAccelerators();
     void CreateStatusBar();
+    void ShowWelcomeBox();
     void UpdateMenuBar();
     void UpdateCommandUI(QAction* pAction);
     void UpdateIndicators();

@@ -1,5 +1,6 @@
 #include "app/TessalineApp.h"
 
+#include "about/AboutBox.h"
 #include "app/ChildFrame.h"
 #include "app/MainFrame.h"
 #include "app/NewTypeDialog.h"
@@ -172,6 +173,14 @@ void CTessalineApp::OnFileOpen()
         OpenDocumentFile(dialog.selectedFiles().first());
 }
 
+// The About box, modal, on its own: the welcome box, if it still shows, is
+// another box and goes on its own timer.
+void CTessalineApp::OnAppAbout()
+{
+    CAboutBox aboutBox;
+    aboutBox.DoModal();
+}
+
 void CTessalineApp::OnShowMaximized()
 {
     SetStartMaximized(!IsStartMaximized());
@@ -192,6 +201,7 @@ const SCmdEntry<CTessalineApp> CTessalineApp::COMMANDS[] = {
     {ID_FILE_NEW, &CTessalineApp::OnFileNew},
     {ID_FILE_OPEN, &CTessalineApp::OnFileOpen},
     {ID_SHOW_MAXIMIZED, &CTessalineApp::OnShowMaximized, &CTessalineApp::OnUpdateShowMaximized},
+    {ID_APP_ABOUT, &CTessalineApp::OnAppAbout},
 };
 
 bool CTessalineApp::OnCmdMsg(int nId, SCmdUI* pUpdate)

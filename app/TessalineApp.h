@@ -56,6 +56,7 @@ public:
 private:
     void OnFileNew();
     void OnFileOpen();
+    void OnAppAbout();
     // Toggles the start-maximized option and shows the active child, or the
     // main frame when no child is open, maximized or normal to match.
     void OnShowMaximized();

@@ -11,7 +11,12 @@ CDialog::CDialog(int nTemplateId, QWidget* pParent)
     : QDialog(pParent)
     , m_pTemplate(FindDialogTemplate(nTemplateId))
     , m_nTemplateId(nTemplateId)
-{}
+{
+    // A window of its own without a system menu has no close box either.
+    const bool bPopup = m_pTemplate != nullptr && (m_pTemplate->nStyle & DLG_POPUP);
+    if (bPopup && !(m_pTemplate->nStyle & DLG_SYSMENU))
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
 
 void CDialog::BuildOnce()
 {

@@ -3,6 +3,8 @@
 #include "platform/DialogBuilder.h"
 
 #include "platform/ReadOnlyField.h"
+#include "platform/OwnerDrawButton.h"
+#include "platform/ResourceIcons.h"
 #include "platform/TabCtrl.h"
 #include "res/resource.h"
 
@@ -91,6 +93,24 @@ QWidget* MakeGroupBox(const QString& text)
     return pGroup;
 }
 
+// A static icon shows the icon whose resource number is its text, at the
+// size a Windows static icon takes.
+QLabel* MakeIcon(const SControlTemplate& ctl)
+{
+    constexpr int ICON_PIXELS = 32;
+    auto* pLabel = new QLabel;
+    pLabel->setPixmap(AfxLoadIcon(QString::fromUtf8(ctl.pszText).toInt()).pixmap(ICON_PIXELS, ICON_PIXELS));
+    pLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return pLabel;
+}
+
+QWidget* MakeOwnerDrawButton(const QString& text)
+{
+    auto* pButton = new COwnerDrawButton;
+    pButton->setText(text);
+    return pButton;
+}
+
 QWidget* MakeControl(const SControlTemplate& ctl)
 {
     const QString text = QString::fromUtf8(ctl.pszText);
@@ -112,6 +132,10 @@ QWidget* MakeControl(const SControlTemplate& ctl)
         return new CTabCtrl;
     case EControlKind::ProgressBar:
         return MakeProgressBar();
+    case EControlKind::OwnerDrawButton:
+        return MakeOwnerDrawButton(text);
+    case EControlKind::Icon:
+        return MakeIcon(ctl);
     }
     return new QWidget;
 }
@@ -171,7 +195,7 @@ void CDialogBuilder::Build(const SDialogTemplate& tmpl, QWidget* pHost)
     for (const SControlTemplate& ctl : tmpl.controls) {
         QWidget* pControl = MakeControl(ctl);
         pControl->setParent(pHost);
-        pControl->setProperty(CONTROL_ID_PROPERTY, ctl.nId);
+        SetControlId(pControl, ctl.nId);
         if (ctl.nId != IDC_STATIC)
             pControl->setObjectName(ControlName(ctl.nId));
         pControl->setGeometry(ControlRect(pControl, ctl, units));
@@ -190,6 +214,11 @@ int CDialogBuilder::ControlId(const QWidget* pControl)
 {
     const QVariant id = pControl->property(CONTROL_ID_PROPERTY);
     return id.isValid() ? id.toInt() : IDC_STATIC;
+}
+
+void CDialogBuilder::SetControlId(QWidget* pControl, int nId)
+{
+    pControl->setProperty(CONTROL_ID_PROPERTY, nId);
 }
 
 QString CDialogBuilder::ControlText(const QWidget* pControl)

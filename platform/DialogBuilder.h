@@ -34,4 +34,5 @@ public:
 
     // The number a control was built with, or IDC_STATIC.
     static int ControlId(const QWidget* pControl);
+    static void SetControlId(QWidget* pControl, int nId);
 };

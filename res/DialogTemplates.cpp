@@ -12,7 +12,26 @@ using K = EControlKind;
 constexpr unsigned RO_EDIT = CTL_READONLY | CTL_AUTOHSCROLL | CTL_BORDER;
 constexpr unsigned DIGIT_EDIT = CTL_DIGITS | CTL_AUTOHSCROLL | CTL_BORDER | CTL_TABSTOP;
 constexpr unsigned MODAL = DLG_POPUP | DLG_CAPTION | DLG_SYSMENU | DLG_MODALFRAME;
+constexpr unsigned ABOUT = DLG_POPUP | DLG_CAPTION | DLG_MODALFRAME | DLG_CENTER;  // no system menu, no close box
 constexpr const char* FONT = "MS Sans Serif";
+
+// 100: the About box, and the welcome box at start-up. The texts of 1038, 1039
+// and 1042 are the maker's settings, filled in when the box opens.
+// clang-format off
+constexpr std::array ABOUT_CONTROLS{
+    SControlTemplate{IDC_STATIC, K::Icon, "128", 248, 36, 20, 20, CTL_NONE},
+    SControlTemplate{IDOK, K::DefPushButton, "OK", 2, 146, 89, 16, CTL_TABSTOP},
+    SControlTemplate{IDC_WEB_LINK, K::Label, "", 145, 82, 108, 8, CTL_NONE},
+    SControlTemplate{IDC_TITLE, K::OwnerDrawButton, "Tessaline 1.0 for Windows", 10, 8, 255, 25, CTL_TABSTOP},
+    SControlTemplate{IDC_COPYRIGHT, K::OwnerDrawButton, "", 100, 62, 172, 14, CTL_TABSTOP},
+    SControlTemplate{IDC_WEB_CAPTION, K::OwnerDrawButton, "Web Site: ", 100, 82, 40, 14, CTL_TABSTOP},
+    SControlTemplate{IDC_MAIL_CAPTION, K::OwnerDrawButton, "EMail: ", 100, 99, 40, 14, CTL_TABSTOP},
+    SControlTemplate{IDC_MAIL_LINK, K::Label, "", 145, 99, 108, 8, CTL_NONE},
+    SControlTemplate{IDC_VERSION, K::OwnerDrawButton, "Version 1.0 for Win 95/98/NT/2000", 100, 37, 124, 14, CTL_TABSTOP},
+    SControlTemplate{IDC_CREDITS, K::OwnerDrawButton, "", 102, 118, 168, 42, CTL_NONE},
+    SControlTemplate{IDC_CREDITS_FRAME, K::PushButton, "", 100, 116, 173, 46, CTL_TABSTOP},
+};
+// clang-format on
 
 // 130: "Get Sequence Start Number"
 constexpr std::array START_NUMBER_CONTROLS{
@@ -109,6 +128,7 @@ constexpr std::array MAXIMA_VIEW_CONTROLS{
 };
 
 constexpr std::array TEMPLATES{
+    SDialogTemplate{IDD_ABOUTBOX, "About Tessaline", 0, 0, 275, 208, ABOUT, FONT, 8, ABOUT_CONTROLS},
     SDialogTemplate{IDD_START_NUMBER, "Get Sequence Start Number", 0, 0, 185, 45, MODAL, FONT, 8,
                     START_NUMBER_CONTROLS},
     SDialogTemplate{IDD_SINGLE_DATA_PAGE, "", 5, 15, 335, 155, DLG_CHILD, FONT, 8, SINGLE_DATA_CONTROLS},

@@ -14,6 +14,8 @@ enum class EControlKind {
     ListView,
     TabControl,
     ProgressBar,
+    OwnerDrawButton,  // drawn by the dialog that holds it
+    Icon,             // a static icon; its text is the icon's resource number
 };
 
 // Control style bits (combine with |).

@@ -1,6 +1,7 @@
 // Renders the program's windows to PNG files under the offscreen platform:
 //   QT_QPA_PLATFORM=offscreen render_windows OUTDIR
 // Settings go to a temporary folder, so the user's own are never touched.
+#include "about/AboutBox.h"
 #include "app/ChildFrame.h"
 #include "app/MainFrame.h"
 #include "app/TessalineApp.h"
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
+#include <QTimerEvent>
 
 #include <cstdio>
 
@@ -146,6 +148,30 @@ void RenderSearchWindow(CMainFrame* pFrame, const QDir& outDir)
     Save(pFrame, outDir, QStringLiteral("maxima_length"));
 }
 
+// Lets a box's credits roll for nTicks ticks of the scroller's timer, then
+// pictures the box.
+void SaveRolled(CAboutBox* pBox, int nTicks, const QDir& outDir, const QString& name)
+{
+    QApplication::processEvents();
+    CCreditsScroller& credits = pBox->GetCredits();
+    for (int i = 0; i < nTicks && credits.GetTimerId() != 0; ++i) {
+        QTimerEvent tick(credits.GetTimerId());
+        QApplication::sendEvent(&credits, &tick);
+    }
+    Save(pBox, outDir, name);
+}
+
+// The welcome box as it shows at start, and the About box of the Help menu.
+void RenderAboutBoxes(CTessalineApp& app, const QDir& outDir)
+{
+    if (app.m_pWelcomeBox != nullptr)
+        SaveRolled(app.m_pWelcomeBox, 100, outDir, QStringLiteral("welcome_box"));
+    CAboutBox about;
+    about.Create(nullptr);
+    about.show();
+    SaveRolled(&about, 420, outDir, QStringLiteral("about_box"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -162,6 +188,7 @@ int main(int argc, char** argv)
     if (!app.InitInstance({}))
         return 1;
     CMainFrame* pFrame = app.GetMainFrame();
+    RenderAboutBoxes(app, outDir);
     Save(pFrame, outDir, QStringLiteral("main_frame_start"));
     pFrame->setGeometry(40, 40, 1100, 760);
     pFrame->SendCommand(ID_VIEW_MULTIPLE);
