@@ -184,7 +184,6 @@ std::optional<SCheckpoint> CheckpointFromText(std::string_view text, std::string
         }
     } catch (const json::parse_error&) {
         szError = "is damaged or is not a checkpoint (no valid JSON)";
-    } catch (const json::exception&) {
-    }
+    } catch (const json::exception&) {}
     return std::nullopt;
 }

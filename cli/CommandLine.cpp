@@ -12,9 +12,10 @@ constexpr int EXIT_BAD_INPUT = 2;
 
 void AddOutputOptions(CLI::App& command, SOutputOptions& options)
 {
-    AddChoice<EOutputFormat>(command, "--format", options.m_eFormat,
-                             {{"text", EOutputFormat::Text}, {"csv", EOutputFormat::Csv}, {"json", EOutputFormat::Json}},
-                             "text (default), csv with a header row, or json (one object a line)");
+    AddChoice<EOutputFormat>(
+        command, "--format", options.m_eFormat,
+        {{"text", EOutputFormat::Text}, {"csv", EOutputFormat::Csv}, {"json", EOutputFormat::Json}},
+        "text (default), csv with a header row, or json (one object a line)");
     command.add_flag("--plain", options.m_bPlain, "text format: numbers without the \".\" every six digits");
 }
 
@@ -39,15 +40,18 @@ CLI::App* AddRecordsCommand(CLI::App& app, SRecordsArguments& arguments)
         ->check(CLI::Range(1, 4096).description(""))
         ->option_text("N (1 to 4096)");
     pCommand->add_flag("--quiet", arguments.m_bQuiet, "no progress on standard error");
-    pCommand->add_option("--checkpoint", arguments.m_szCheckpoint,
-                         "save the search state in FILE at least once a minute and when stopped (a new file)")
+    pCommand
+        ->add_option("--checkpoint", arguments.m_szCheckpoint,
+                     "save the search state in FILE at least once a minute and when stopped (a new file)")
         ->option_text("FILE");
-    pCommand->add_option("--resume", arguments.m_szResume,
-                         "go on from the state in FILE and print the whole result; saves to FILE from then on "
-                         "unless --checkpoint names another")
+    pCommand
+        ->add_option("--resume", arguments.m_szResume,
+                     "go on from the state in FILE and print the whole result; saves to FILE from then on "
+                     "unless --checkpoint names another")
         ->option_text("FILE");
-    pCommand->add_option("--checkpoint-every", arguments.m_nCheckpointSeconds,
-                         "seconds between two saves of the state (default 60)")
+    pCommand
+        ->add_option("--checkpoint-every", arguments.m_nCheckpointSeconds,
+                     "seconds between two saves of the state (default 60)")
         ->check(CLI::Range(1, 60).description(""))
         ->option_text("SECONDS (1 to 60)");
     AddOutputOptions(*pCommand, arguments.m_Output);
@@ -68,6 +72,9 @@ std::optional<int> ParseCommandLine(CLI::App& app, int argc, char** argv)
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success))
             return app.exit(error);
+        // CLI11 only says that a command is missing; name the word it did not know.
+        if (app.get_subcommands().empty() && argc > 1 && argv[1][0] != '-')
+            return ReportBadInput(app, "unknown command \"" + std::string(argv[1]) + "\"");
         return ReportBadInput(app, error.what());
     }
     return std::nullopt;

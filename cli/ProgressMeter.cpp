@@ -73,7 +73,8 @@ std::string CProgressMeter::LineText(int64_t nFirst, int64_t nEnd, int64_t nSess
                                      double dSeconds)
 {
     // Rounded down, so 100% means done.
-    const double dDone = std::floor(1000.0 * static_cast<double>(nNext - nFirst) / static_cast<double>(nEnd - nFirst)) / 1000.0;
+    const double dDone
+        = std::floor(1000.0 * static_cast<double>(nNext - nFirst) / static_cast<double>(nEnd - nFirst)) / 1000.0;
     const double dRate = dSeconds > 0 ? static_cast<double>(nNext - nSessionStart) / dSeconds : 0;
     const std::string szLeft = dRate > 0 ? DurationText(static_cast<double>(nEnd - nNext) / dRate) : "unknown";
     char szText[256];

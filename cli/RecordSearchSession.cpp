@@ -122,8 +122,9 @@ std::string CRecordSearchSession::LoadResumeState()
     if (!checkpoint)
         return "--resume: " + szPath + " " + szError + "; it is left as it is";
     if (checkpoint->m_nFirst != m_State.m_nFirst || checkpoint->m_nLast != m_State.m_nLast)
-        return "--resume: " + szPath + " is the checkpoint of records " + RangeText(checkpoint->m_nFirst, checkpoint->m_nLast)
-               + ", not of records " + RangeText(m_State.m_nFirst, m_State.m_nLast) + "; it is left as it is";
+        return "--resume: " + szPath + " is the checkpoint of records "
+               + RangeText(checkpoint->m_nFirst, checkpoint->m_nLast) + ", not of records "
+               + RangeText(m_State.m_nFirst, m_State.m_nLast) + "; it is left as it is";
     m_State = *checkpoint;
     return {};
 }

@@ -10,10 +10,10 @@ int RunSequenceCommand(const SSequenceArguments& arguments)
     writer.WriteHeader({"step", "value"});
     writer.WriteRow({SCell::Count("step", 0), SCell::Wide("value", CWideNumber::FromInt64(arguments.m_nStart))});
     // The values are streamed as the walk makes them: no table to outgrow.
-    const CSequenceSummary summary = WalkSequence(
-        arguments.m_nStart, NO_STEP_LIMIT, [&writer](int64_t nStep, const CWideNumber& value) {
-            writer.WriteRow({SCell::Count("step", nStep), SCell::Wide("value", value)});
-        });
+    const CSequenceSummary summary
+        = WalkSequence(arguments.m_nStart, NO_STEP_LIMIT, [&writer](int64_t nStep, const CWideNumber& value) {
+              writer.WriteRow({SCell::Count("step", nStep), SCell::Wide("value", value)});
+          });
     if (writer.Format() == EOutputFormat::Json) {
         writer.WriteRow({SCell::Count("length", summary.m_nLength), SCell::Wide("maximum", summary.m_Max),
                          SCell::Count("maximum_step", summary.m_nMaxStep)});
