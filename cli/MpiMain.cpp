@@ -54,8 +54,10 @@ int RunCoordinator(int argc, char** argv, int nRanks)
         return 2;
     }
     ShareStart(SStart{GO_ON, arguments.m_nThreads});
-    if (nRanks == 1)
-        return session.Finish(SearchOnThisMachine(session, arguments.m_nThreads), StopSignal());
+    if (nRanks == 1) {
+        const int64_t nNext = SearchOnThisMachine(session, arguments.m_nThreads);
+        return session.Finish(nNext, StopSignal());
+    }
     std::string szWhy;
     const int64_t nNext = CoordinateRecordSearch(session, nRanks, szWhy);
     const int nStatus = session.Finish(nNext, szWhy.empty() ? StopSignal() : 0, szWhy);

@@ -26,5 +26,7 @@ int RunRecordsCommand(const SRecordsArguments& arguments)
         std::fprintf(stderr, "tessaline-cli: %s\n", szError.c_str());
         return 2;
     }
-    return session.Finish(SearchOnThisMachine(session, arguments.m_nThreads), StopSignal());
+    // The signal is read once the search has ended, not before.
+    const int64_t nNext = SearchOnThisMachine(session, arguments.m_nThreads);
+    return session.Finish(nNext, StopSignal());
 }
