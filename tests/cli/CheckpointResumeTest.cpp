@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <sstream>
@@ -135,14 +136,18 @@ TEST(CheckpointResumeTest, InterruptedTwiceAndResumedGivesTheUninterruptedOutput
 
 TEST(CheckpointResumeTest, AKilledSearchResumesFromItsLastPeriodicCheckpoint)
 {
-    // Three times the reference range: still running when it is killed.
-    const int64_t nLast = 3 * ReferenceRun().m_nLast;
+    // Four times the reference range: still running when it is killed.
+    const int64_t nLast = 4 * ReferenceRun().m_nLast;
     CTempFolder folder;
     const std::string szCheckpoint = folder.Path("search.checkpoint");
     {
         CChildProcess child(TESSALINE_CLI,
                             RecordsArguments(nLast, {"--checkpoint", szCheckpoint, "--checkpoint-every", "1"}));
-        std::this_thread::sleep_for(milliseconds(1300));
+        // The first state is written as the search begins; a save a second
+        // follows it.
+        for (int i = 0; i < 3000 && !std::filesystem::exists(szCheckpoint); ++i)
+            std::this_thread::sleep_for(milliseconds(10));
+        std::this_thread::sleep_for(milliseconds(1500));
         child.Signal(SIGKILL);
         ASSERT_EQ(child.Wait().m_nSignal, SIGKILL);
     }
