@@ -1,0 +1,172 @@
+#include "cli/RecordSearchSession.h"
+
+#include <unistd.h>
+
+#include <cinttypes>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+
+#include "cli/AtomicFile.h"
+#include "cli/StopSignal.h"
+
+namespace {
+
+using CClock = std::chrono::steady_clock;
+
+// Far more than any checkpoint holds (a few hundred records), far less
+// than a file someone named by mistake may be.
+constexpr std::size_t MAX_CHECKPOINT_BYTES = 16 << 20;
+constexpr int EXIT_FAILURE_STATUS = 1;
+
+EProgressStyle ProgressStyle(bool bQuiet)
+{
+    if (bQuiet)
+        return EProgressStyle::None;
+    return ::isatty(STDERR_FILENO) ? EProgressStyle::Live : EProgressStyle::Lines;
+}
+
+std::string RangeText(int64_t nFirst, int64_t nLast)
+{
+    return std::to_string(nFirst) + " " + std::to_string(nLast);
+}
+
+}  // namespace
+
+CRecordSearchSession::CRecordSearchSession(const SRecordsArguments& arguments, const std::string& szProgram)
+    : m_Arguments(arguments)
+    , m_szProgram(szProgram)
+    , m_Writer(stdout, arguments.m_Output.m_eFormat, !arguments.m_Output.m_bPlain)
+{
+    m_State.m_nFirst = arguments.m_nFirst;
+    m_State.m_nLast = arguments.m_nLast;
+    m_State.m_nNext = arguments.m_nFirst;
+    m_szCheckpointPath = arguments.m_szCheckpoint.empty() ? arguments.m_szResume : arguments.m_szCheckpoint;
+}
+
+std::string CRecordSearchSession::Begin()
+{
+    if (std::string szError = LoadResumeState(); !szError.empty())
+        return szError;
+    if (std::string szError = CheckCheckpointTarget(); !szError.empty())
+        return szError;
+    m_nElapsedBaseMs = m_State.m_nElapsedMs;
+    m_Running = m_State.Running();
+    m_SessionStart = CClock::now();
+    m_NextSave = m_SessionStart + std::chrono::seconds(m_Arguments.m_nCheckpointSeconds);
+    if (!m_szCheckpointPath.empty()) {
+        if (std::string szError = WriteFileAtomically(m_szCheckpointPath, CheckpointToText(m_State)); !szError.empty())
+            return "--checkpoint: " + szError;
+    }
+    m_Writer.WriteHeader({"kind", "number", "value", "elapsed_ms"});
+    for (const STimedRecord& timed : m_State.m_Records)
+        WriteRecord(timed);
+    m_Writer.Flush();
+    m_Progress.emplace(stderr, ProgressStyle(m_Arguments.m_bQuiet), m_State.m_nFirst, End(), m_State.m_nNext);
+    return {};
+}
+
+void CRecordSearchSession::OnRecord(const SFoundRecord& record)
+{
+    const STimedRecord timed{record, ElapsedMs()};
+    m_State.m_Records.push_back(timed);
+    m_Progress->Clear();
+    WriteRecord(timed);
+    // A record is worth having on the disk at once (a file someone follows).
+    m_Writer.Flush();
+}
+
+void CRecordSearchSession::OnBlockDone(int64_t nNext)
+{
+    m_State.m_nNext = nNext;
+    m_Progress->Update(nNext);
+    if (m_szCheckpointPath.empty() || CClock::now() < m_NextSave)
+        return;
+    SaveState();
+    m_NextSave = CClock::now() + std::chrono::seconds(m_Arguments.m_nCheckpointSeconds);
+}
+
+int CRecordSearchSession::Finish(int64_t nNext, int nSignal, const std::string& szWhy)
+{
+    m_State.m_nNext = nNext;
+    m_Progress->Finish(nNext);
+    const bool bSaved = m_szCheckpointPath.empty() || SaveState();
+    const bool bWritten = m_Writer.Flush();
+    if (!bWritten)
+        std::fprintf(stderr, "%s: cannot write the results to standard output\n", m_szProgram.c_str());
+    if (m_State.IsFinished())
+        return bSaved && bWritten ? 0 : EXIT_FAILURE_STATUS;
+    const std::string szReason = !szWhy.empty() ? szWhy : nSignal == SIGINT ? "interrupted" : "terminated";
+    std::fprintf(stderr, "%s: %s; every number below %" PRId64 " is tested\n", m_szProgram.c_str(), szReason.c_str(),
+                 nNext);
+    if (m_szCheckpointPath.empty())
+        std::fprintf(stderr, "%s: no checkpoint was asked for (--checkpoint FILE), so this search cannot be resumed\n",
+                     m_szProgram.c_str());
+    else if (bSaved)
+        std::fprintf(stderr, "%s: go on with: --resume %s\n", m_szProgram.c_str(), m_szCheckpointPath.c_str());
+    return nSignal != 0 ? ExitStatusOfSignal(nSignal) : EXIT_FAILURE_STATUS;
+}
+
+// A checkpoint that is damaged or belongs to another search is refused
+// and left as it is.
+std::string CRecordSearchSession::LoadResumeState()
+{
+    if (m_Arguments.m_szResume.empty())
+        return {};
+    const std::string& szPath = m_Arguments.m_szResume;
+    std::string szText;
+    std::string szError;
+    if (!ReadSmallFile(szPath, MAX_CHECKPOINT_BYTES, szText, szError))
+        return "--resume: " + szError;
+    std::optional<SCheckpoint> checkpoint = CheckpointFromText(szText, szError);
+    if (!checkpoint)
+        return "--resume: " + szPath + " " + szError + "; it is left as it is";
+    if (checkpoint->m_nFirst != m_State.m_nFirst || checkpoint->m_nLast != m_State.m_nLast)
+        return "--resume: " + szPath + " is the checkpoint of records "
+               + RangeText(checkpoint->m_nFirst, checkpoint->m_nLast) + ", not of records "
+               + RangeText(m_State.m_nFirst, m_State.m_nLast) + "; it is left as it is";
+    m_State = *checkpoint;
+    return {};
+}
+
+// A new checkpoint never replaces a file that is there: it may be the only
+// copy of another search's days of work.
+std::string CRecordSearchSession::CheckCheckpointTarget() const
+{
+    if (m_Arguments.m_szCheckpoint.empty())
+        return {};
+    std::error_code error;
+    if (!m_Arguments.m_szResume.empty()
+        && std::filesystem::equivalent(m_Arguments.m_szCheckpoint, m_Arguments.m_szResume, error))
+        return {};
+    if (std::filesystem::exists(m_Arguments.m_szCheckpoint, error) || error)
+        return "--checkpoint: " + m_Arguments.m_szCheckpoint
+               + " already exists; resume from it with --resume, or name a new file";
+    return {};
+}
+
+void CRecordSearchSession::WriteRecord(const STimedRecord& timed)
+{
+    const SFoundRecord& record = timed.m_Record;
+    if (record.m_eKind == ERecordKind::Maximum)
+        m_Writer.WriteRow({SCell::Word("kind", "maximum"), SCell::GroupedStart("number", record.m_nNumber),
+                           SCell::Wide("value", record.m_Max), SCell::Count("elapsed_ms", timed.m_nElapsedMs)});
+    else
+        m_Writer.WriteRow({SCell::Word("kind", "length"), SCell::GroupedStart("number", record.m_nNumber),
+                           SCell::Count("value", record.m_nLength), SCell::Count("elapsed_ms", timed.m_nElapsedMs)});
+}
+
+int64_t CRecordSearchSession::ElapsedMs() const
+{
+    const auto session = std::chrono::duration_cast<std::chrono::milliseconds>(CClock::now() - m_SessionStart);
+    return m_nElapsedBaseMs + session.count();
+}
+
+bool CRecordSearchSession::SaveState()
+{
+    m_State.m_nElapsedMs = ElapsedMs();
+    const std::string szError = WriteFileAtomically(m_szCheckpointPath, CheckpointToText(m_State));
+    if (!szError.empty())
+        std::fprintf(stderr, "%s: the checkpoint is not saved: %s\n", m_szProgram.c_str(), szError.c_str());
+    return szError.empty();
+}

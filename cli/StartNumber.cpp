@@ -1,0 +1,93 @@
+#include "cli/StartNumber.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
+
+namespace {
+
+bool IsDigits(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The decimal form: digits, an optional fraction, an optional exponent.
+struct SDecimalForm {
+    std::string m_szDigits;  // integer and fraction digits, leading zeros removed
+    int64_t m_nScale = 0;    // the value is m_szDigits * 10^m_nScale
+};
+
+bool ReadExponent(std::string_view text, int64_t& nExponent)
+{
+    bool bNegative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        bNegative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty() || !IsDigits(text))
+        return false;
+    // Any exponent past a few digits is far out of range either way.
+    const std::string_view kept = text.substr(0, std::min<std::size_t>(text.size(), 6));
+    std::from_chars(kept.data(), kept.data() + kept.size(), nExponent);
+    if (bNegative)
+        nExponent = -nExponent;
+    return true;
+}
+
+bool ReadDecimalForm(std::string_view text, SDecimalForm& form)
+{
+    int64_t nExponent = 0;
+    if (const std::size_t nE = text.find_first_of("eE"); nE != std::string_view::npos) {
+        if (!ReadExponent(text.substr(nE + 1), nExponent))
+            return false;
+        text = text.substr(0, nE);
+    }
+    std::string_view fraction;
+    if (const std::size_t nPoint = text.find('.'); nPoint != std::string_view::npos) {
+        fraction = text.substr(nPoint + 1);
+        text = text.substr(0, nPoint);
+    }
+    if ((text.empty() && fraction.empty()) || !IsDigits(text) || !IsDigits(fraction))
+        return false;
+    form.m_szDigits = std::string(text) + std::string(fraction);
+    form.m_szDigits.erase(0, std::min(form.m_szDigits.find_first_not_of('0'), form.m_szDigits.size()));
+    form.m_nScale = nExponent - static_cast<int64_t>(fraction.size());
+    return true;
+}
+
+}  // namespace
+
+SStartNumber ParseStartNumber(std::string_view text)
+{
+    std::string szQuoted = "\"";
+    szQuoted.append(text);
+    szQuoted += '"';
+    const auto refuse = [](std::string szWhy) { return SStartNumber{0, std::move(szWhy)}; };
+    std::string_view body = text;
+    const bool bNegative = body.starts_with('-');
+    if (bNegative || body.starts_with('+'))
+        body.remove_prefix(1);
+    SDecimalForm form;
+    if (!ReadDecimalForm(body, form))
+        return refuse(szQuoted + " is not a number");
+    if (form.m_szDigits.empty() || bNegative)
+        return refuse("must be 1 or more, not " + std::string(text));
+    if (form.m_nScale < 0) {
+        // Only trailing zeros may fall behind the decimal point.
+        const std::size_t nDropped = static_cast<std::size_t>(-form.m_nScale);
+        if (nDropped >= form.m_szDigits.size()
+            || form.m_szDigits.find_first_not_of('0', form.m_szDigits.size() - nDropped) != std::string::npos)
+            return refuse("must be a whole number, not " + std::string(text));
+        form.m_szDigits.resize(form.m_szDigits.size() - nDropped);
+        form.m_nScale = 0;
+    }
+    const std::string szTooLarge = "must be at most " + std::to_string(MAX_START_NUMBER) + ", not " + std::string(text);
+    if (static_cast<int64_t>(form.m_szDigits.size()) + form.m_nScale > 19)
+        return refuse(szTooLarge);
+    form.m_szDigits.append(static_cast<std::size_t>(form.m_nScale), '0');
+    uint64_t nValue = 0;
+    std::from_chars(form.m_szDigits.data(), form.m_szDigits.data() + form.m_szDigits.size(), nValue);
+    if (nValue > static_cast<uint64_t>(MAX_START_NUMBER))
+        return refuse(szTooLarge);
+    return SStartNumber{static_cast<int64_t>(nValue), {}};
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The largest start number the command line takes: one below INT64_MAX, so
+// that one past the last start of a range still fits a signed 64-bit number.
+inline constexpr int64_t MAX_START_NUMBER = 9'223'372'036'854'775'806;
+
+// A start number read from an argument, or why it was refused.
+struct SStartNumber {
+    int64_t m_nValue = 0;
+    std::string m_szError;  // empty when m_nValue holds the number
+};
+
+// Reads a start number as people write it: "4000000000", "1e9", "2.5e9",
+// "+7". It must be a whole number from 1 to MAX_START_NUMBER; the error says
+// what is wrong with the text ("must be 1 or more, not -5"), without the
+// argument's name, which the caller puts in front.
+SStartNumber ParseStartNumber(std::string_view text);

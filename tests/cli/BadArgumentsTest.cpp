@@ -1,0 +1,72 @@
+// Bad input: a message naming the argument on standard error, exit status
+// 2, nothing on standard output.
+#include <gtest/gtest.h>
+
+#include "ChildProcess.h"
+
+namespace {
+
+struct SBadCase {
+    std::vector<std::string> m_Arguments;
+    std::string m_szMessage;
+};
+
+void PrintTo(const SBadCase& c, std::ostream* pOut)
+{
+    for (const std::string& szArgument : c.m_Arguments)
+        *pOut << szArgument << ' ';
+}
+
+class CBadArgumentsTest : public ::testing::TestWithParam<SBadCase> {};
+
+TEST_P(CBadArgumentsTest, NamesTheArgumentAndExitsWith2)
+{
+    const SChildResult result = RunChild(TESSALINE_CLI, GetParam().m_Arguments);
+    EXPECT_EQ(result.m_nExitStatus, 2);
+    EXPECT_NE(result.m_szErr.find(GetParam().m_szMessage), std::string::npos) << result.m_szErr;
+    EXPECT_EQ(result.m_szOut, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CBadArgumentsTest,
+    ::testing::Values(SBadCase{{}, "A subcommand is required"},
+                      SBadCase{{"search", "1", "2"}, "unknown command \"search\""},
+                      SBadCase{{"records", "1"}, "LAST is required"},
+                      SBadCase{{"records", "one", "10"}, "FIRST: \"one\" is not a number"},
+                      SBadCase{{"records", "1", "", "--quiet"}, "LAST: \"\" is not a number"},
+                      SBadCase{{"records", "-5", "10"}, "FIRST: must be 1 or more, not -5"},
+                      SBadCase{{"range", "0", "10"}, "FIRST: must be 1 or more, not 0"},
+                      SBadCase{{"sequence", "0"}, "N: must be 1 or more, not 0"},
+                      SBadCase{{"sequence", "1.5"}, "N: must be a whole number, not 1.5"},
+                      SBadCase{{"records", "1", "9223372036854775807"},
+                               "LAST: must be at most 9223372036854775806, not 9223372036854775807"},
+                      SBadCase{{"range", "1", "1e19"}, "LAST: must be at most 9223372036854775806, not 1e19"},
+                      SBadCase{{"records", "10", "5"}, "tessaline-cli: LAST must not be below FIRST (5 < 10)"},
+                      SBadCase{{"range", "10", "5"}, "LAST must not be below FIRST (5 < 10)"},
+                      SBadCase{{"records", "1", "10", "--fast"}, "--fast"},
+                      SBadCase{{"records", "1", "10", "--threads", "0"}, "--threads"},
+                      SBadCase{{"records", "1", "10", "--threads", "many"}, "--threads"},
+                      SBadCase{{"records", "1", "10", "--format", "xml"}, "--format: must be one of text|csv|json"},
+                      SBadCase{{"records", "1", "10", "--checkpoint-every", "61"}, "--checkpoint-every"},
+                      SBadCase{{"range", "1", "10", "--frequencies", "steps"},
+                               "--frequencies: must be one of length|maximum"},
+                      SBadCase{{"range", "1", "3e9", "--frequencies", "length"}, "--frequencies counts at most"},
+                      SBadCase{{"sequence", "7", "--threads", "2"}, "--threads"},
+                      SBadCase{{"records", "1", "10", "--resume", "/nonexistent/checkpoint"},
+                               "--resume: cannot read /nonexistent/checkpoint"}));
+
+TEST(CliHelpTest, HelpAndVersionGoToStandardOutput)
+{
+    const SChildResult help = RunChild(TESSALINE_CLI, {"--help"});
+    EXPECT_EQ(help.m_nExitStatus, 0);
+    for (const char* pszCommand : {"sequence", "range", "records"})
+        EXPECT_NE(help.m_szOut.find(pszCommand), std::string::npos);
+    const SChildResult recordsHelp = RunChild(TESSALINE_CLI, {"records", "--help"});
+    EXPECT_EQ(recordsHelp.m_nExitStatus, 0);
+    EXPECT_NE(recordsHelp.m_szOut.find("--checkpoint"), std::string::npos);
+    const SChildResult version = RunChild(TESSALINE_CLI, {"--version"});
+    EXPECT_EQ(version.m_nExitStatus, 0);
+    EXPECT_EQ(version.m_szOut.rfind("tessaline-cli ", 0), 0u);
+}
+
+}  // namespace
