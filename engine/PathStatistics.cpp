@@ -44,13 +44,20 @@ CPathStatistics::CPathStatistics()
     , m_MaxHigh(PATHS_CAPACITY)
 {}
 
-ERangeResult CPathStatistics::Compute(int64_t nFirst, int64_t nLast, IProgressReceiver* pProgress)
+ERangeResult CPathStatistics::Check(int64_t nFirst, int64_t nLast)
 {
     if (nFirst < 1)
         return ERangeResult::FirstBelowOne;
     // nFirst >= 1, so a larger nLast cannot overflow the difference.
     if (nLast > nFirst && nLast - nFirst > PATHS_MAX_RANGE)
         return ERangeResult::RangeTooWide;
+    return ERangeResult::Ok;
+}
+
+ERangeResult CPathStatistics::Compute(int64_t nFirst, int64_t nLast, IProgressReceiver* pProgress)
+{
+    if (const ERangeResult eCheck = Check(nFirst, nLast); eCheck != ERangeResult::Ok)
+        return eCheck;
 
     m_nFirst = nFirst;
     m_nLast = nLast;

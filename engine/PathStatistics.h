@@ -33,6 +33,8 @@ public:
     // 1, 2, ..., Last - First + 1 after each start number. A refused range
     // changes nothing and reports nothing.
     ERangeResult Compute(int64_t nFirst, int64_t nLast, IProgressReceiver* pProgress);
+    // What Compute would answer for the range, without computing anything.
+    static ERangeResult Check(int64_t nFirst, int64_t nLast);
 
     // Rows in order of first occurrence along ascending start numbers, each
     // counting the whole range. Progress: the end Last - First, then after

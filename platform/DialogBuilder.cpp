@@ -2,6 +2,7 @@
 // font's base units: x = dlu * average width / 4, y = dlu * height / 8.
 #include "platform/DialogBuilder.h"
 
+#include "platform/DigitEdit.h"
 #include "platform/TabCtrl.h"
 #include "res/resource.h"
 
@@ -13,7 +14,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QTreeView>
 
 namespace {
@@ -39,12 +39,9 @@ QLabel* MakeLabel(const SControlTemplate& ctl)
 
 QLineEdit* MakeEdit(const SControlTemplate& ctl)
 {
-    auto* edit = new QLineEdit(QString::fromUtf8(ctl.pszText));
+    auto* edit = (ctl.nStyle & CTL_DIGITS) ? new CDigitEdit : new QLineEdit;
+    edit->setText(QString::fromUtf8(ctl.pszText));
     edit->setReadOnly(ctl.nStyle & CTL_READONLY);
-    if (ctl.nStyle & CTL_DIGITS) {
-        static const QRegularExpression digits(QStringLiteral("[0-9]*"));
-        edit->setValidator(new QRegularExpressionValidator(digits, edit));
-    }
     return edit;
 }
 
