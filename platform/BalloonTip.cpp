@@ -42,7 +42,6 @@ CBalloonTip* CBalloonTip::Show(QWidget* pAnchor, const QString& text)
     pTip->adjustSize();
     pTip->Place();
     pTip->show();
-    pTip->raise();
     pTip->m_Timeout.start();
     return pTip;
 }

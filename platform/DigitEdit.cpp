@@ -23,9 +23,13 @@ bool IsDigits(const QString& text)
 }
 
 // Text a key would type: printable characters, not control codes such as
-// Backspace, Enter, Tab or those of Ctrl shortcuts.
+// Backspace, Enter or Tab, nor a Ctrl shortcut (Ctrl with Alt is AltGr on
+// Windows, which types).
 bool TypesText(const QKeyEvent* pEvent)
 {
+    const Qt::KeyboardModifiers modifiers = pEvent->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (modifiers == Qt::ControlModifier || (modifiers & Qt::MetaModifier))
+        return false;
     const QString text = pEvent->text();
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.isPrint(); });
 }
