@@ -246,7 +246,8 @@ INSTANTIATE_TEST_SUITE_P(Ranges, HostileRange,
                          CASE_NAME);
 
 // After such a range the next Compute offers its numbers whole, and OK
-// computes exactly that range again.
+// computes exactly that range again, or, for a Last below First, which
+// only the view's function takes, says so and keeps the dialog open.
 TEST(HostileRange, nextComputeOffersTheWholeNumbersAndTakesThemBack)
 {
     for (const auto& [nFirst, nLast] : {std::pair{MAX_INT - 2, MAX_INT}, std::pair{MAX_INT, MIN_INT}}) {
@@ -258,12 +259,15 @@ TEST(HostileRange, nextComputeOffersTheWholeNumbersAndTakesThemBack)
             auto* pRange = static_cast<CDialog*>(pDialog);
             offered << pRange->GetDlgItemText(IDC_FIRST_EDIT) << pRange->GetDlgItemText(IDC_LAST_EDIT);
             ClickDialogButton(pDialog, IDOK);
+            if (pDialog->isVisible())
+                ClickDialogButton(pDialog, IDCANCEL);
         });
         const unsigned nSerial = window.View().ComputationSerial();
         window.ClickButton(IDC_COMPUTE);
         EXPECT_EQ(QStringList({QString::number(nFirst), QString::number(nLast)}), offered);
-        EXPECT_EQ(QStringList(), watch.Texts());
-        EXPECT_EQ(nSerial + 1, window.View().ComputationSerial());
+        const bool bReversed = nLast < nFirst;
+        EXPECT_EQ(bReversed ? QStringList{CRangeDialog::LastBelowFirstMessage()} : QStringList(), watch.Texts());
+        EXPECT_EQ(nSerial + (bReversed ? 0 : 1), window.View().ComputationSerial());
         EXPECT_EQ(nFirst, window.View().m_Statistics.First());
         EXPECT_EQ(nLast, window.View().m_Statistics.Last());
     }
