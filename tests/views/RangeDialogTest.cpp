@@ -38,13 +38,17 @@ struct SAfterRefusal {
     QStringList texts;
 };
 
-// Types the texts, presses OK and, after a refusal, looks at the dialog
-// and cancels it.
+// Types the texts and presses OK; with pAfter, a refusal is expected: its
+// message is answered, the dialog looked at and cancelled.
 void TypeAndPressOK(const QString& first, const QString& last, SAfterRefusal* pAfter)
 {
     AnswerNextModal([=](QWidget* modal) {
         TypeInto(modal, IDC_FIRST_EDIT, first);
         TypeInto(modal, IDC_LAST_EDIT, last);
+        if (pAfter == nullptr) {
+            ClickDialogButton(modal, IDOK);
+            return;
+        }
         AnswerNextModal([=](QWidget* box) {
             pAfter->message = MessageBoxText(box);
             static_cast<QDialog*>(box)->accept();
@@ -68,7 +72,7 @@ TEST_P(RangeDialogChecks, okAcceptsTheRangeOrRefusesItStayingOpen)
     CRangeDialog dialog;
     dialog.m_nMaxRange = c.nMaxRange;
     SAfterRefusal after;
-    TypeAndPressOK(c.pszFirst, c.pszLast, &after);
+    TypeAndPressOK(c.pszFirst, c.pszLast, c.refusal.isEmpty() ? nullptr : &after);
     const int result = dialog.DoModal();
     if (c.refusal.isEmpty()) {
         EXPECT_EQ(IDOK, result);
