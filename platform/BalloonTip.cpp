@@ -5,7 +5,6 @@
 namespace {
 
 const char* const BALLOON_NAME = "balloonTip";
-constexpr int MAX_WIDTH = 300;
 
 }  // namespace
 
@@ -20,8 +19,6 @@ CBalloonTip::CBalloonTip(QWidget* pAnchor)
     setAutoFillBackground(true);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setMargin(6);
-    setWordWrap(true);
-    setMaximumWidth(MAX_WIDTH);
     m_Timeout.setSingleShot(true);
     m_Timeout.setInterval(TIMEOUT_MS);
     connect(&m_Timeout, &QTimer::timeout, this, &QWidget::hide);

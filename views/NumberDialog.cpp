@@ -21,8 +21,10 @@ void CNumberDialog::InitNumberEdits(std::initializer_list<std::pair<int, QString
         auto* pEdit = GetDlgItemAs<QLineEdit>(nId);
         pEdit->setMaxLength(std::max(MAX_DIGITS, static_cast<int>(text.size())));
         pEdit->setText(text);
-        // As the dialog manager does for the edit that gets the focus.
-        pEdit->selectAll();
+        // As the dialog manager does for the edit that gets the focus, the
+        // first; Tab selects the text of the others.
+        if (ids.isEmpty())
+            pEdit->selectAll();
         ids.append(nId);
     }
     WidenNumberEdits(ids);

@@ -23,7 +23,8 @@ public:
     static QString NotANumberMessage();
 
 protected:
-    // Shows each text in its edit, selected as the dialog opens. An edit
+    // Shows each text in its edit, the first one selected as the dialog
+    // opens. An edit
     // takes MAX_DIGITS digits, or the whole text when it is longer, so a
     // number handed in is never cut short. Edits too narrow for MAX_DIGITS
     // digits grow, and the controls right of them move over.

@@ -6,12 +6,16 @@
 #include "app/TessalineApp.h"
 #include "platform/TabCtrl.h"
 #include "res/resource.h"
+#include "views/RangeDialog.h"
+#include "views/StartNumberDialog.h"
 #include "views/TessalinePathView.h"
 #include "views/TessalineSingleView.h"
 #include "views/TessalineView.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -98,6 +102,33 @@ void RenderSearchWindow(CMainFrame* pFrame, const QDir& outDir)
     Save(pFrame, outDir, QStringLiteral("maxima_length"));
 }
 
+// The two number dialogs with 18 digits in every edit, the range dialog
+// with the balloon of a refused key under its first edit.
+void RenderNumberDialogs(const QDir& outDir)
+{
+    CStartNumberDialog start;
+    start.m_strStart = QStringLiteral("999999999999999999");
+    QTimer::singleShot(0, [&start, &outDir]() {
+        Save(&start, outDir, QStringLiteral("dialog_start_number"));
+        start.reject();
+    });
+    start.DoModal();
+    CRangeDialog range;
+    range.m_strFirst = QStringLiteral("999999999999750000");
+    range.m_strLast = QStringLiteral("999999999999999999");
+    QTimer::singleShot(0, [&range, &outDir]() {
+        auto* pEdit = range.GetDlgItemAs<QLineEdit>(IDC_FIRST_EDIT);
+        pEdit->setFocus();
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_E, Qt::NoModifier, QStringLiteral("e"));
+        QApplication::sendEvent(pEdit, &key);
+        Save(&range, outDir, QStringLiteral("dialog_range"));
+        if (QWidget* pTip = pEdit->findChild<QWidget*>(QStringLiteral("balloonTip")))
+            Save(pTip, outDir, QStringLiteral("dialog_range_balloon"));
+        range.reject();
+    });
+    range.DoModal();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -135,6 +166,7 @@ int main(int argc, char** argv)
     RenderSingleWindow(pFrame, outDir);
     RenderPathWindow(pFrame, outDir);
     RenderSearchWindow(pFrame, outDir);
+    RenderNumberDialogs(outDir);
 
     app.ExitInstance();
     return 0;
