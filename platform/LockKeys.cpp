@@ -4,7 +4,7 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
-#elif defined(TESSALINE_HAVE_XKB)
+#elif defined(TESSALINE_HAVE_XKB) && defined(QT_FEATURE_xcb) && QT_FEATURE_xcb == 1
 #include <X11/XKBlib.h>
 #endif
 
@@ -16,7 +16,7 @@ std::optional<bool> LockKeyState(ELockKey eKey)
     return (GetKeyState(nKey) & 1) != 0;
 }
 
-#elif defined(TESSALINE_HAVE_XKB) && QT_CONFIG(xcb)
+#elif defined(TESSALINE_HAVE_XKB) && defined(QT_FEATURE_xcb) && QT_FEATURE_xcb == 1
 
 // The X keyboard extension knows its indicators by name.
 std::optional<bool> LockKeyState(ELockKey eKey)
