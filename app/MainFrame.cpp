@@ -1,12 +1,14 @@
 #include "app/MainFrame.h"
 
 #include "about/AboutBox.h"
+#include "app/CascadePosition.h"
 #include "app/ChildFrame.h"
 #include "app/DocTemplate.h"
 #include "app/TessalineApp.h"
 #include "app/TessalineDoc.h"
 #include "app/UserInput.h"
 #include "platform/FormView.h"
+#include "platform/LockKeys.h"
 #include "platform/MenuBuilder.h"
 #include "platform/ProfileSettings.h"
 #include "platform/ResourceIcons.h"
@@ -22,14 +24,13 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 
 namespace {
 
@@ -38,19 +39,24 @@ constexpr int MAX_LISTED_WINDOWS = 9;
 constexpr std::array MENU_RESOURCES{IDR_MAINFRAME, IDR_MAXIMA_TYPE, IDR_SINGLE_TYPE, IDR_PATH_TYPE};
 constexpr std::array INDICATORS{ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
 
-// The lock keys' state: Windows tells it; on X11, Wayland and the offscreen
-// platform Qt offers no way to ask, so there the indicators stay dimmed.
-bool IsLockKeyOn(int nIndicator)
+constexpr std::array LOCK_KEYS{ELockKey::Caps, ELockKey::Num, ELockKey::Scroll};
+
+// The window keys of a multiple-document program, beside the ones Qt has.
+const QKeySequence CLOSE_CHILD_KEY(Qt::CTRL | Qt::Key_F4);
+const QKeySequence NEXT_CHILD_KEY(Qt::CTRL | Qt::Key_F6);
+const QKeySequence PREVIOUS_CHILD_KEY(Qt::CTRL | Qt::SHIFT | Qt::Key_F6);
+
+// As a dialog does: the first control that Tab reaches gets the focus.
+void FocusFirstControl(QWidget* pView)
 {
-#ifdef Q_OS_WIN
-    const int nKey = nIndicator == ID_INDICATOR_CAPS  ? VK_CAPITAL
-                     : nIndicator == ID_INDICATOR_NUM ? VK_NUMLOCK
-                                                      : VK_SCROLL;
-    return (GetKeyState(nKey) & 1) != 0;
-#else
-    Q_UNUSED(nIndicator);
-    return false;
-#endif
+    for (QWidget* pNext = pView->nextInFocusChain(); pNext != pView; pNext = pNext->nextInFocusChain()) {
+        if (pView->isAncestorOf(pNext) && (pNext->focusPolicy() & Qt::TabFocus) && pNext->isVisibleTo(pView)
+            && pNext->isEnabledTo(pView)) {
+            pNext->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    pView->setFocus();
 }
 
 }  // namespace
@@ -79,10 +85,14 @@ CMainFrame::~CMainFrame()
 bool CMainFrame::OnCreate()
 {
     m_pMdiArea = new QMdiArea(this);
+    // Windows that reach past the area can be scrolled to.
+    m_pMdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_pMdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_pMdiArea);
     connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateMenuBar);
     CreateMenus();
     CreateAccelerators();
+    CreateChildWindowKeys();
     CreateStatusBar();
     UpdateMenuBar();
     if (const QScreen* pScreen = screen())
@@ -161,10 +171,102 @@ void CMainFrame::CreateStatusBar()
     UpdateIndicators();
 }
 
+// On: the text; off: an empty pane, as the classic status bar shows it;
+// where the platform cannot tell: the text dimmed.
 void CMainFrame::UpdateIndicators()
 {
-    for (int i = 0; i < m_indicators.size(); ++i)
-        m_indicators[i]->setEnabled(IsLockKeyOn(INDICATORS[i]));
+    for (int i = 0; i < m_indicators.size(); ++i) {
+        const std::optional<bool> bOn = LockKeyState(LOCK_KEYS[i]);
+        m_indicators[i]->setText(bOn.value_or(true) ? LoadResString(INDICATORS[i]) : QString());
+        m_indicators[i]->setEnabled(bOn.has_value());
+    }
+}
+
+QAction* CMainFrame::AddChildWindowKey(const QString& text, const QList<QKeySequence>& keys,
+                                       void (CMainFrame::*pfnHandler)())
+{
+    auto* pAction = new QAction(text, this);
+    pAction->setShortcuts(keys);
+    connect(pAction, &QAction::triggered, this, pfnHandler);
+    addAction(pAction);
+    return pAction;
+}
+
+// Ctrl+F4 closes the active child (Ctrl+W, Qt's key for it here, too);
+// Ctrl+F6 and Ctrl+Shift+F6 go to the next and the previous child.
+void CMainFrame::CreateChildWindowKeys()
+{
+    QList<QKeySequence> closeKeys{CLOSE_CHILD_KEY};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Close)) {
+        if (!closeKeys.contains(key))
+            closeKeys.append(key);
+    }
+    m_pCloseChildAction = AddChildWindowKey(QStringLiteral("&Close"), closeKeys, &CMainFrame::OnCloseChild);
+    m_pNextChildAction = AddChildWindowKey(QStringLiteral("Nex&t"), {NEXT_CHILD_KEY}, &CMainFrame::OnNextChild);
+    m_pPreviousChildAction
+        = AddChildWindowKey(QStringLiteral("&Previous"), {PREVIOUS_CHILD_KEY}, &CMainFrame::OnPreviousChild);
+}
+
+// The child's system menu offers the same commands with their keys. Qt's
+// own Close item gives way to the frame's, whose keys reach any child.
+void CMainFrame::AddChildWindowKeysToSystemMenu(QMdiSubWindow* pFrame)
+{
+    QMenu* pMenu = pFrame->systemMenu();
+    if (pMenu == nullptr)
+        return;
+    for (QAction* pAction : pMenu->actions()) {
+        if (pAction->text() == m_pCloseChildAction->text()) {
+            pMenu->insertAction(pAction, m_pCloseChildAction);
+            pMenu->removeAction(pAction);
+            pAction->setShortcuts({});
+        }
+    }
+    pMenu->addSeparator();
+    pMenu->addAction(m_pNextChildAction);
+    pMenu->addAction(m_pPreviousChildAction);
+}
+
+void CMainFrame::OnCloseChild()
+{
+    if (CChildFrame* pFrame = GetActiveChildFrame())
+        pFrame->close();
+}
+
+void CMainFrame::OnNextChild()
+{
+    m_pMdiArea->activateNextSubWindow();
+}
+
+void CMainFrame::OnPreviousChild()
+{
+    m_pMdiArea->activatePreviousSubWindow();
+}
+
+// One step of the cascade: a title bar and a frame edge, as a
+// multiple-document program steps its new windows.
+int CMainFrame::CascadeStep(const QMdiSubWindow* pFrame) const
+{
+    QStyleOptionTitleBar option;
+    option.initFrom(pFrame);
+    const QStyle* pStyle = pFrame->style();
+    return pStyle->pixelMetric(QStyle::PM_TitleBarHeight, &option, pFrame)
+           + pStyle->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, pFrame);
+}
+
+// The last window opened before pFrame and every window's place, among the
+// windows that stand in the area at their normal size.
+void CMainFrame::PlaceNewChildFrame(QMdiSubWindow* pFrame)
+{
+    std::optional<QPoint> last;
+    QList<QPoint> taken;
+    for (const QMdiSubWindow* pOther : m_pMdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        if (pOther == pFrame || pOther->isMinimized() || pOther->isMaximized())
+            continue;
+        last = pOther->pos();
+        taken.append(pOther->pos());
+    }
+    const QSize area = m_pMdiArea->isVisible() ? m_pMdiArea->viewport()->size() : m_pMdiArea->contentsRect().size();
+    pFrame->move(NextCascadePosition(last, taken, pFrame->size(), area, CascadeStep(pFrame)));
 }
 
 CChildFrame* CMainFrame::CreateChildFrame(const SDocTemplate& docTemplate, std::shared_ptr<CTessalineDoc> pDocument)
@@ -178,9 +280,12 @@ CChildFrame* CMainFrame::CreateChildFrame(const SDocTemplate& docTemplate, std::
     pFrame->setWidget(pView);
     m_pMdiArea->addSubWindow(pFrame);
     pFrame->resize(pFrame->sizeHint());
+    PlaceNewChildFrame(pFrame);
+    AddChildWindowKeysToSystemMenu(pFrame);
     connect(pFrame, &QObject::destroyed, this, &CMainFrame::UpdateMenuBar, Qt::QueuedConnection);
     pView->InitialUpdate();
     pFrame->ActivateFrame();
+    FocusFirstControl(pView);
     UpdateMenuBar();
     return pFrame;
 }

@@ -9,6 +9,7 @@
 #include "platform/ShowWindow.h"
 #include "platform/WindowPlacement.h"
 
+#include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
 #include <QMap>
@@ -78,6 +79,14 @@ private:
     void UpdateMenuBar();
     void UpdateCommandUI(QAction* pAction);
     void UpdateIndicators();
+    void CreateChildWindowKeys();
+    QAction* AddChildWindowKey(const QString& text, const QList<QKeySequence>& keys, void (CMainFrame::*pfnHandler)());
+    void AddChildWindowKeysToSystemMenu(QMdiSubWindow* pFrame);
+    void OnCloseChild();
+    void OnNextChild();
+    void OnPreviousChild();
+    int CascadeStep(const QMdiSubWindow* pFrame) const;
+    void PlaceNewChildFrame(QMdiSubWindow* pFrame);
     void UpdateWindowList(QMenu* pPopup);
     bool RouteCommand(int nId, SCmdUI* pUpdate);
     void SavePlacement();
@@ -100,6 +109,9 @@ private:
     QMdiArea* m_pMdiArea = nullptr;
     QLabel* m_pMessagePane = nullptr;
     QList<QLabel*> m_indicators;
+    QAction* m_pCloseChildAction = nullptr;
+    QAction* m_pNextChildAction = nullptr;
+    QAction* m_pPreviousChildAction = nullptr;
     QMap<int, QAction*> m_actions;
     QMap<int, QList<QMenu*>> m_menus;
     int m_nShownMenu = 0;

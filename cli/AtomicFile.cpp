@@ -46,7 +46,10 @@ std::string WriteFileAtomically(const std::string& szPath, std::string_view text
 {
     const std::filesystem::path path(szPath);
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::string szTemporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string szName = path.filename().string();
+    szName.insert(0, 1, '.');
+    szName += ".XXXXXX";
+    std::string szTemporary = (folder / szName).string();
     const int nFile = ::mkstemp(szTemporary.data());
     if (nFile < 0)
         return SystemError("cannot create a temporary file in " + folder.string());

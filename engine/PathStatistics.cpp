@@ -52,13 +52,20 @@ constexpr std::size_t EXPECTED_LENGTH_ROWS = 1024;
 constexpr int64_t ENTRIES_PER_EXPECTED_MAXIMUM = 2;
 }  // namespace
 
-ERangeResult CPathStatistics::Compute(int64_t nFirst, int64_t nLast, IProgressReceiver* pProgress)
+ERangeResult CPathStatistics::Check(int64_t nFirst, int64_t nLast)
 {
     if (nFirst < 1)
         return ERangeResult::FirstBelowOne;
     // nFirst >= 1, so a larger nLast cannot overflow the difference.
     if (nLast > nFirst && nLast - nFirst > PATHS_MAX_RANGE)
         return ERangeResult::RangeTooWide;
+    return ERangeResult::Ok;
+}
+
+ERangeResult CPathStatistics::Compute(int64_t nFirst, int64_t nLast, IProgressReceiver* pProgress)
+{
+    if (const ERangeResult eCheck = Check(nFirst, nLast); eCheck != ERangeResult::Ok)
+        return eCheck;
 
     AllocateEntries();
     m_nFirst = nFirst;

@@ -46,6 +46,8 @@ public:
     // (none for an empty range). A refused range changes nothing and reports
     // nothing.
     ERangeResult Compute(int64_t nFirst, int64_t nLast, IProgressReceiver* pProgress);
+    // What Compute would answer for the range, without computing anything.
+    static ERangeResult Check(int64_t nFirst, int64_t nLast);
 
     // Rows in order of first occurrence along ascending start numbers, each
     // counting the whole range. Progress: the end Last - First, then the

@@ -7,15 +7,22 @@ namespace {
 constexpr int64_t MAX_STEPS = SEQUENCE_CAPACITY - 1;
 }  // namespace
 
-ESequenceResult CSingleSequence::Compute(int64_t nStart)
+// A dry walk, so that a sequence too long for the tables is refused before
+// the record is touched. It costs one more pass over a few thousand steps.
+ESequenceResult CSingleSequence::Check(int64_t nStart)
 {
     if (nStart < 1)
         return ESequenceResult::StartBelowOne;
-    // A dry walk first, so that a sequence too long for the tables leaves
-    // the record untouched. It costs one more pass over a few thousand steps.
     const auto noValues = [](int64_t, const CWideNumber&) {};
     if (!WalkSequence(nStart, MAX_STEPS, noValues).m_bComplete)
         return ESequenceResult::TooLong;
+    return ESequenceResult::Ok;
+}
+
+ESequenceResult CSingleSequence::Compute(int64_t nStart)
+{
+    if (const ESequenceResult eCheck = Check(nStart); eCheck != ESequenceResult::Ok)
+        return eCheck;
 
     m_nStart = nStart;
     StoreEntry(0, CWideNumber::FromInt64(nStart));

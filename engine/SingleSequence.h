@@ -25,6 +25,8 @@ public:
     // Replaces the record with the sequence of nStart. A refused start leaves
     // every field as it was.
     ESequenceResult Compute(int64_t nStart);
+    // What Compute would answer for nStart, without touching a record.
+    static ESequenceResult Check(int64_t nStart);
 
     bool IsComputed() const { return m_nCount != -1; }
     int64_t Start() const { return m_nStart; }

@@ -2,8 +2,9 @@
 // font's base units: x = dlu * average width / 4, y = dlu * height / 8.
 #include "platform/DialogBuilder.h"
 
-#include "platform/ReadOnlyField.h"
+#include "platform/DigitEdit.h"
 #include "platform/OwnerDrawButton.h"
+#include "platform/ReadOnlyField.h"
 #include "platform/ResourceIcons.h"
 #include "platform/TabCtrl.h"
 #include "res/resource.h"
@@ -16,7 +17,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QTreeView>
 
 namespace {
@@ -42,13 +42,10 @@ QLabel* MakeLabel(const SControlTemplate& ctl)
 
 QLineEdit* MakeEdit(const SControlTemplate& ctl)
 {
-    auto* edit = new QLineEdit(QString::fromUtf8(ctl.pszText));
+    auto* edit = (ctl.nStyle & CTL_DIGITS) ? new CDigitEdit : new QLineEdit;
     if (ctl.nStyle & CTL_READONLY)
         MakeReadOnlyField(edit);
-    if (ctl.nStyle & CTL_DIGITS) {
-        static const QRegularExpression digits(QStringLiteral("[0-9]*"));
-        edit->setValidator(new QRegularExpressionValidator(digits, edit));
-    }
+    edit->setText(QString::fromUtf8(ctl.pszText));
     return edit;
 }
 

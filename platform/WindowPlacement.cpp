@@ -2,9 +2,12 @@
 
 #include "platform/ShowWindow.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 
 QRect SWindowPlacement::NormalRect() const
@@ -50,9 +53,43 @@ SWindowPlacement GetWindowPlacement(const QWidget* pWnd)
     return wp;
 }
 
+namespace {
+
+// How far apart two rectangles are: 0 when they touch or overlap.
+int DistanceBetween(const QRect& a, const QRect& b)
+{
+    const int dx = std::max({0, b.left() - a.right(), a.left() - b.right()});
+    const int dy = std::max({0, b.top() - a.bottom(), a.top() - b.bottom()});
+    return dx + dy;
+}
+
+QList<QRect> ScreenWorkAreas()
+{
+    QList<QRect> areas;
+    for (const QScreen* pScreen : QGuiApplication::screens())
+        areas.append(pScreen->availableGeometry());
+    return areas;
+}
+
+}  // namespace
+
+QRect PullOntoNearestScreen(const QRect& rc, const QList<QRect>& screens)
+{
+    if (screens.isEmpty()
+        || std::any_of(screens.begin(), screens.end(), [&rc](const QRect& s) { return s.intersects(rc); }))
+        return rc;
+    const QRect nearest = *std::min_element(screens.begin(), screens.end(), [&rc](const QRect& a, const QRect& b) {
+        return DistanceBetween(rc, a) < DistanceBetween(rc, b);
+    });
+    QRect pulled(rc.topLeft(), rc.size().boundedTo(nearest.size()));
+    pulled.moveLeft(std::clamp(pulled.left(), nearest.left(), nearest.right() + 1 - pulled.width()));
+    pulled.moveTop(std::clamp(pulled.top(), nearest.top(), nearest.bottom() + 1 - pulled.height()));
+    return pulled;
+}
+
 void SetWindowPlacement(QWidget* pWnd, const SWindowPlacement& wp)
 {
     const QRect normal = wp.NormalRect();
     if (normal.isValid())
-        pWnd->setGeometry(normal);
+        pWnd->setGeometry(PullOntoNearestScreen(normal, ScreenWorkAreas()));
 }

@@ -4,6 +4,7 @@
 // every window system; they are -1 when Qt cannot tell them.
 #pragma once
 
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -30,6 +31,9 @@ bool ParsePlacement(const QString& text, SWindowPlacement& wp);
 // when it is minimized, whatever it would be restored to), its
 // show state, and its normal (restored) rectangle without the decorations.
 SWindowPlacement GetWindowPlacement(const QWidget* pWnd);
-// Gives the window the placement's normal rectangle; showing is left to the
-// caller.
+// Gives the window the placement's normal rectangle, pulled onto the nearest
+// screen when it lies off every screen; showing is left to the caller.
 void SetWindowPlacement(QWidget* pWnd, const SWindowPlacement& wp);
+// rc as it is when it overlaps one of the screens' work areas; else moved,
+// and shrunk where it is bigger, into the work area nearest to it.
+QRect PullOntoNearestScreen(const QRect& rc, const QList<QRect>& screens);

@@ -26,6 +26,20 @@ constexpr int RECORD_FIELDS[]
 
 constexpr int MODE_BUTTONS[] = {IDC_RAW_DATA, IDC_LENGTH_FREQUENCY, IDC_MAX_FREQUENCY};
 
+// Why the view refuses a range; empty when it takes it.
+QString RefusalText(ERangeResult eResult)
+{
+    switch (eResult) {
+    case ERangeResult::Ok:
+        break;
+    case ERangeResult::FirstBelowOne:
+        return QStringLiteral("The first number must be 1 or more.");
+    case ERangeResult::RangeTooWide:
+        return CRangeDialog::RangeMessage(static_cast<int>(PATHS_MAX_RANGE));
+    }
+    return {};
+}
+
 }  // namespace
 
 CPathDataPage::CPathDataPage(CTessalinePathView& view)
@@ -82,6 +96,9 @@ void CPathDataPage::OnCompute()
     dialog.m_nMaxRange = static_cast<int>(PATHS_MAX_RANGE);
     dialog.m_strFirst = QString::number(statistics.First());
     dialog.m_strLast = QString::number(statistics.Last());
+    // A range the view would refuse keeps the dialog open, as typed.
+    dialog.m_fnCheckFirst
+        = [](int64_t nFirst, int64_t nLast) { return RefusalText(CPathStatistics::Check(nFirst, nLast)); };
     if (dialog.DoModal() != IDOK)
         return;
     ERangeResult eResult;
@@ -89,12 +106,10 @@ void CPathDataPage::OnCompute()
         CProgressBarReceiver progress(*m_Progress);
         eResult = m_View.ComputeStatistics(dialog.m_nFirst, dialog.m_nLast, &progress);
     }
-    if (eResult == ERangeResult::FirstBelowOne)
-        AfxMessageBox(QStringLiteral("The first number must be 1 or more."), EMessageIcon::Exclamation, this);
-    else if (eResult == ERangeResult::RangeTooWide)  // the dialog refuses these first
-        AfxMessageBox(CRangeDialog::RangeMessage(dialog.m_nMaxRange), EMessageIcon::Exclamation, this);
-    else
+    if (eResult == ERangeResult::Ok)
         SetListMode(CPathListModel::RAW_DATA);
+    else  // the dialog refuses these first
+        AfxMessageBox(RefusalText(eResult), EMessageIcon::Exclamation, this);
 }
 
 void CPathDataPage::SetListMode(int nMode)

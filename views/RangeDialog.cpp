@@ -1,6 +1,5 @@
 #include "views/RangeDialog.h"
 
-#include "platform/MessageBox.h"
 #include "res/resource.h"
 
 CRangeDialog::CRangeDialog(QWidget* pParent)
@@ -22,25 +21,57 @@ QString CRangeDialog::RangeMessage(int nMaxRange)
     return QStringLiteral("Maximum Range Allowed is %1 ").arg(nMaxRange);
 }
 
+QString CRangeDialog::MissingFirstMessage()
+{
+    return QStringLiteral("Please enter the first number.");
+}
+
+QString CRangeDialog::MissingLastMessage()
+{
+    return QStringLiteral("Please enter the last number.");
+}
+
+QString CRangeDialog::LastBelowFirstMessage()
+{
+    return QStringLiteral("The last number must not be smaller than the first number.");
+}
+
 bool CRangeDialog::OnInitDialog()
 {
-    InitNumberEdit(IDC_FIRST_EDIT, m_strFirst);
-    InitNumberEdit(IDC_LAST_EDIT, m_strLast);
+    InitNumberEdits({{IDC_FIRST_EDIT, m_strFirst}, {IDC_LAST_EDIT, m_strLast}});
     return true;
+}
+
+std::optional<int64_t> CRangeDialog::ReadFilledEdit(int nId, const QString& message)
+{
+    if (GetDlgItemText(nId).isEmpty()) {
+        RefuseEdit(nId, message);
+        return std::nullopt;
+    }
+    return ReadNumberEdit(nId);
+}
+
+bool CRangeDialog::CheckRange(int64_t nFirst, int64_t nLast)
+{
+    if (nLast < nFirst) {
+        RefuseEdit(IDC_LAST_EDIT, LastBelowFirstMessage());
+        return false;
+    }
+    if (ExceedsRange(nFirst, nLast, m_nMaxRange)) {
+        RefuseEdit(IDC_LAST_EDIT, RangeMessage(m_nMaxRange));
+        return false;
+    }
+    return !m_fnCheckFirst || PassesCheck(IDC_FIRST_EDIT, m_fnCheckFirst(nFirst, nLast));
 }
 
 void CRangeDialog::OnOK()
 {
-    const std::optional<int64_t> nFirst = ReadNumberEdit(IDC_FIRST_EDIT);
+    const std::optional<int64_t> nFirst = ReadFilledEdit(IDC_FIRST_EDIT, MissingFirstMessage());
     if (!nFirst)
         return;
-    const std::optional<int64_t> nLast = ReadNumberEdit(IDC_LAST_EDIT);
-    if (!nLast)
+    const std::optional<int64_t> nLast = ReadFilledEdit(IDC_LAST_EDIT, MissingLastMessage());
+    if (!nLast || !CheckRange(*nFirst, *nLast))
         return;
-    if (ExceedsRange(*nFirst, *nLast, m_nMaxRange)) {
-        AfxMessageBox(RangeMessage(m_nMaxRange), EMessageIcon::Exclamation, this);
-        return;
-    }
     m_strFirst = GetDlgItemText(IDC_FIRST_EDIT);
     m_strLast = GetDlgItemText(IDC_LAST_EDIT);
     m_nFirst = *nFirst;

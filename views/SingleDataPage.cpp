@@ -15,8 +15,11 @@
 
 namespace {
 
+// Why the view refuses a start; empty when it takes it.
 QString RefusalText(ESequenceResult eResult, int64_t nStart)
 {
+    if (eResult == ESequenceResult::Ok)
+        return {};
     if (eResult == ESequenceResult::StartBelowOne)
         return QStringLiteral("The start number must be 1 or more.");
     return QStringLiteral("The sequence of %1 has more than %2 values and cannot be listed.")
@@ -52,6 +55,8 @@ void CSingleDataPage::OnCompute()
 {
     CStartNumberDialog dlg(this);
     dlg.m_strStart = QString::number(m_View.m_Sequence.Start());
+    // A start the view would refuse keeps the dialog open, as typed.
+    dlg.m_fnCheckStart = [](int64_t nStart) { return RefusalText(CSingleSequence::Check(nStart), nStart); };
     if (dlg.DoModal() != IDOK)
         return;
     const int64_t nStart = dlg.m_nStart;

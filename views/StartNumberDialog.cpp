@@ -2,16 +2,13 @@
 
 #include "res/resource.h"
 
-#include <QLineEdit>
-
 CStartNumberDialog::CStartNumberDialog(QWidget* pParent)
     : CNumberDialog(IDD_START_NUMBER, pParent)
 {}
 
 bool CStartNumberDialog::OnInitDialog()
 {
-    InitNumberEdit(IDC_START_EDIT, m_strStart);
-    GetDlgItemAs<QLineEdit>(IDC_START_EDIT)->selectAll();
+    InitNumberEdits({{IDC_START_EDIT, m_strStart}});
     return true;
 }
 
@@ -19,6 +16,8 @@ void CStartNumberDialog::OnOK()
 {
     const std::optional<int64_t> nStart = ReadNumberEdit(IDC_START_EDIT);
     if (!nStart)
+        return;
+    if (m_fnCheckStart && !PassesCheck(IDC_START_EDIT, m_fnCheckStart(*nStart)))
         return;
     m_strStart = GetDlgItemText(IDC_START_EDIT);
     m_nStart = *nStart;

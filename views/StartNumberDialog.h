@@ -3,6 +3,8 @@
 
 #include "views/NumberDialog.h"
 
+#include <functional>
+
 class CStartNumberDialog : public CNumberDialog {
     Q_OBJECT
 public:
@@ -12,6 +14,9 @@ public:
     QString m_strStart;
     // The number OK took; set only when DoModal returns IDOK.
     int64_t m_nStart = 0;
+    // The caller's verdict on a start: the message that refuses it, or an
+    // empty text. A refused start keeps the dialog open. Optional.
+    std::function<QString(int64_t nStart)> m_fnCheckStart;
 
 protected:
     bool OnInitDialog() override;

@@ -6,6 +6,7 @@
 #include "PathWindow.h"
 #include "common/DialogInput.h"
 #include "common/ModalHelper.h"
+#include "platform/DigitEdit.h"
 #include "views/PathListModel.h"
 #include "views/RangeDialog.h"
 #include "views/StartNumberDialog.h"
@@ -20,24 +21,35 @@
 namespace {
 
 // One edit of one of the two dialogs and the number OK hands back from it.
+// The other edit of the range dialog gets the number furthest out, so any
+// number in this one makes a range.
 struct SNumberEdit {
     const char* pszName;
     std::function<CNumberDialog*()> fnMake;
     int nId;
     std::function<int64_t(CNumberDialog&)> fnNumber;
     std::function<void(CNumberDialog&, const QString&)> fnSetText;
+    QString emptyRefusal;  // the refusal of an empty edit, if it has one
 };
 
 const SNumberEdit NUMBER_EDITS[] = {
     {"start", [] { return new CStartNumberDialog; }, IDC_START_EDIT,
      [](CNumberDialog& d) { return static_cast<CStartNumberDialog&>(d).m_nStart; },
-     [](CNumberDialog& d, const QString& text) { static_cast<CStartNumberDialog&>(d).m_strStart = text; }},
+     [](CNumberDialog& d, const QString& text) { static_cast<CStartNumberDialog&>(d).m_strStart = text; }, QString()},
     {"first", [] { return new CRangeDialog; }, IDC_FIRST_EDIT,
      [](CNumberDialog& d) { return static_cast<CRangeDialog&>(d).m_nFirst; },
-     [](CNumberDialog& d, const QString& text) { static_cast<CRangeDialog&>(d).m_strFirst = text; }},
+     [](CNumberDialog& d, const QString& text) {
+         static_cast<CRangeDialog&>(d).m_strFirst = text;
+         static_cast<CRangeDialog&>(d).m_strLast = QString::number(INT64_MAX);
+     },
+     CRangeDialog::MissingFirstMessage()},
     {"last", [] { return new CRangeDialog; }, IDC_LAST_EDIT,
      [](CNumberDialog& d) { return static_cast<CRangeDialog&>(d).m_nLast; },
-     [](CNumberDialog& d, const QString& text) { static_cast<CRangeDialog&>(d).m_strLast = text; }},
+     [](CNumberDialog& d, const QString& text) {
+         static_cast<CRangeDialog&>(d).m_strFirst = QString::number(INT64_MIN);
+         static_cast<CRangeDialog&>(d).m_strLast = text;
+     },
+     CRangeDialog::MissingLastMessage()},
 };
 
 // What came of one OK: the text the edit showed, the dialog's result, the
@@ -47,6 +59,7 @@ struct SOutcome {
     int nResult = 0;
     QStringList messages;
     int64_t nNumber = 0;
+    int nRefusedKeys = 0;  // balloons while typing
 };
 
 // Opens the dialog of edit with initialText handed in, types typed into the
@@ -59,6 +72,8 @@ SOutcome PressOK(const SNumberEdit& edit, const QString& initialText, const std:
     SOutcome outcome;
     CMessageBoxWatch watch;
     AnswerNextModal([&](QWidget* pModal) {
+        QObject::connect(pDialog->GetDlgItemAs<CDigitEdit>(edit.nId), &CDigitEdit::InputRefused,
+                         [&outcome]() { ++outcome.nRefusedKeys; });
         if (typed)
             TypeInto(pModal, edit.nId, *typed);
         outcome.shown = pDialog->GetDlgItemText(edit.nId);
@@ -85,20 +100,28 @@ struct STypedCase {
     QString typed;
     QString shown;  // what the edit keeps of it
     int64_t nNumber;
+    int nRefusedKeys;  // each told with a beep and a balloon
 };
 
 class HostileTyping : public ::testing::TestWithParam<STypedCase> {};
 
 }  // namespace
 
-// The edits take ASCII digits only, at most 18 of them; OK hands back
-// exactly the number the edit shows.
+// The edits take ASCII digits only, at most 18 of them, and tell of every
+// key they refuse; OK hands back exactly the number the edit shows. An
+// empty range edit is refused.
 TEST_P(HostileTyping, okHandsBackTheNumberTheEditShows)
 {
     const STypedCase& c = GetParam();
     for (const SNumberEdit& edit : NUMBER_EDITS) {
         const SOutcome outcome = PressOK(edit, QStringLiteral("7"), c.typed);
         EXPECT_EQ(c.shown, outcome.shown) << edit.pszName;
+        EXPECT_EQ(c.nRefusedKeys, outcome.nRefusedKeys) << edit.pszName;
+        if (c.shown.isEmpty() && !edit.emptyRefusal.isEmpty()) {
+            EXPECT_EQ(IDCANCEL, outcome.nResult) << edit.pszName;
+            EXPECT_EQ(QStringList{edit.emptyRefusal}, outcome.messages) << edit.pszName;
+            continue;
+        }
         EXPECT_EQ(IDOK, outcome.nResult) << edit.pszName;
         EXPECT_EQ(QStringList(), outcome.messages) << edit.pszName;
         EXPECT_EQ(c.nNumber, outcome.nNumber) << edit.pszName;
@@ -107,17 +130,18 @@ TEST_P(HostileTyping, okHandsBackTheNumberTheEditShows)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, HostileTyping,
-    ::testing::Values(STypedCase{"empty", "", "", 0}, STypedCase{"blanks", "   ", "", 0},
-                      STypedCase{"plus", "+12", "12", 12}, STypedCase{"minus", "-12", "12", 12},
-                      STypedCase{"letters", "abc", "", 0}, STypedCase{"exponent", "1e5", "15", 15},
-                      STypedCase{"hex", "0x1F", "01", 1},
-                      STypedCase{"arabicIndicDigits", QString::fromUtf8("\u0663\u0664"), "", 0},
-                      STypedCase{"fullwidthDigits", QString::fromUtf8("\uFF11\uFF12"), "", 0},
-                      STypedCase{"eighteenDigits", Repeated('9', 18), Repeated('9', 18), 999999999999999999},
-                      STypedCase{"nineteenDigits", "1234567890123456789", "123456789012345678", 123456789012345678},
-                      STypedCase{"twoHundredDigits", Repeated('9', 200), Repeated('9', 18), 999999999999999999},
-                      STypedCase{"int64Max", "9223372036854775807", "922337203685477580", 922337203685477580},
-                      STypedCase{"oneAboveInt64Max", "9223372036854775808", "922337203685477580", 922337203685477580}),
+    ::testing::Values(STypedCase{"empty", "", "", 0, 0}, STypedCase{"blanks", "   ", "", 0, 3},
+                      STypedCase{"plus", "+12", "12", 12, 1}, STypedCase{"minus", "-12", "12", 12, 1},
+                      STypedCase{"letters", "abc", "", 0, 3}, STypedCase{"exponent", "1e5", "15", 15, 1},
+                      STypedCase{"hex", "0x1F", "01", 1, 2},
+                      STypedCase{"arabicIndicDigits", QString::fromUtf8("\u0663\u0664"), "", 0, 2},
+                      STypedCase{"fullwidthDigits", QString::fromUtf8("\uFF11\uFF12"), "", 0, 2},
+                      STypedCase{"eighteenDigits", Repeated('9', 18), Repeated('9', 18), 999999999999999999, 0},
+                      STypedCase{"nineteenDigits", "1234567890123456789", "123456789012345678", 123456789012345678, 1},
+                      STypedCase{"twoHundredDigits", Repeated('9', 200), Repeated('9', 18), 999999999999999999, 182},
+                      STypedCase{"int64Max", "9223372036854775807", "922337203685477580", 922337203685477580, 1},
+                      STypedCase{"oneAboveInt64Max", "9223372036854775808", "922337203685477580", 922337203685477580,
+                                 1}),
     CASE_NAME);
 
 namespace {
@@ -140,7 +164,10 @@ TEST_P(HostileHandedText, okTakesAnIntegerOrRefusesTheText)
     for (const SNumberEdit& edit : NUMBER_EDITS) {
         const SOutcome outcome = PressOK(edit, c.text, std::nullopt);
         EXPECT_EQ(c.text, outcome.shown) << edit.pszName << ": not cut short";
-        if (c.number) {
+        if (c.text.isEmpty() && !edit.emptyRefusal.isEmpty()) {
+            EXPECT_EQ(IDCANCEL, outcome.nResult) << edit.pszName;
+            EXPECT_EQ(QStringList{edit.emptyRefusal}, outcome.messages) << edit.pszName;
+        } else if (c.number) {
             EXPECT_EQ(IDOK, outcome.nResult) << edit.pszName;
             EXPECT_EQ(QStringList(), outcome.messages) << edit.pszName;
             EXPECT_EQ(*c.number, outcome.nNumber) << edit.pszName;
@@ -219,7 +246,8 @@ INSTANTIATE_TEST_SUITE_P(Ranges, HostileRange,
                          CASE_NAME);
 
 // After such a range the next Compute offers its numbers whole, and OK
-// computes exactly that range again.
+// computes exactly that range again, or, for a Last below First, which
+// only the view's function takes, says so and keeps the dialog open.
 TEST(HostileRange, nextComputeOffersTheWholeNumbersAndTakesThemBack)
 {
     for (const auto& [nFirst, nLast] : {std::pair{MAX_INT - 2, MAX_INT}, std::pair{MAX_INT, MIN_INT}}) {
@@ -231,12 +259,15 @@ TEST(HostileRange, nextComputeOffersTheWholeNumbersAndTakesThemBack)
             auto* pRange = static_cast<CDialog*>(pDialog);
             offered << pRange->GetDlgItemText(IDC_FIRST_EDIT) << pRange->GetDlgItemText(IDC_LAST_EDIT);
             ClickDialogButton(pDialog, IDOK);
+            if (pDialog->isVisible())
+                ClickDialogButton(pDialog, IDCANCEL);
         });
         const unsigned nSerial = window.View().ComputationSerial();
         window.ClickButton(IDC_COMPUTE);
         EXPECT_EQ(QStringList({QString::number(nFirst), QString::number(nLast)}), offered);
-        EXPECT_EQ(QStringList(), watch.Texts());
-        EXPECT_EQ(nSerial + 1, window.View().ComputationSerial());
+        const bool bReversed = nLast < nFirst;
+        EXPECT_EQ(bReversed ? QStringList{CRangeDialog::LastBelowFirstMessage()} : QStringList(), watch.Texts());
+        EXPECT_EQ(nSerial + (bReversed ? 0 : 1), window.View().ComputationSerial());
         EXPECT_EQ(nFirst, window.View().m_Statistics.First());
         EXPECT_EQ(nLast, window.View().m_Statistics.Last());
     }

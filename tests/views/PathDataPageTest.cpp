@@ -260,8 +260,10 @@ TEST_P(PathDataPageRefusal, changesNothing)
         window.CancelCompute(c.pszFirst, c.pszLast);
     } else {
         QString message;
-        window.Compute(c.pszFirst, c.pszLast, &message);
+        QStringList kept;
+        window.Compute(c.pszFirst, c.pszLast, &message, &kept);
         EXPECT_EQ(QString(c.pszMessage), message);
+        EXPECT_EQ(QStringList({c.pszFirst, c.pszLast}), kept) << "the dialog stays open as typed";
     }
     EXPECT_EQ(fields, Fields(window));
     EXPECT_EQ(order, window.Column(0));
@@ -274,7 +276,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, PathDataPageRefusal,
                          ::testing::Values(SRefusedCase{"cancel", "1", "20", nullptr},
                                            SRefusedCase{"tooWide", "1", "250002", "Maximum Range Allowed is 250000 "},
                                            SRefusedCase{"firstZero", "0", "10", "The first number must be 1 or more."},
-                                           SRefusedCase{"firstEmpty", "", "10", "The first number must be 1 or more."}),
+                                           SRefusedCase{"firstEmpty", "", "10", "Please enter the first number."},
+                                           SRefusedCase{"emptyFirstOfAWideRange", "", "250001",
+                                                        "Please enter the first number."},
+                                           SRefusedCase{"lastBelowFirst", "5", "1",
+                                                        "The last number must not be smaller than the first number."}),
                          [](const auto& info) { return std::string(info.param.pszName); });
 
 TEST(PathDataPage, rangeDialogOffersTheCurrentRange)

@@ -168,7 +168,8 @@ TEST(PathGraphPage, rangesWithoutSegmentsStillDrawTheirFrame)
     CMessageBoxWatch messages;
     for (const SCase& c : {SCase{"1", "1", 1, 1}, SCase{"5", "1", 5, 1}}) {
         CGraphWindow window;
-        window.Compute(c.pszFirst, c.pszLast);
+        // 5..1 only comes through the view: the range dialog refuses it.
+        window.View().ComputeStatistics(QString(c.pszFirst).toLongLong(), QString(c.pszLast).toLongLong(), nullptr);
         for (int nRadio : {IDC_LENGTH_MODE, IDC_MAXIMUM_MODE}) {
             window.ShowGraph(nRadio);
             const SPaint paint = window.Paint();

@@ -73,8 +73,9 @@ public:
 
     // "&Compute" answered with the two texts and OK. With pMessage, a message
     // is expected: the range dialog's refusal (then Cancel follows, as a user
-    // would) or the page's; its text goes to *pMessage.
-    void Compute(const QString& first, const QString& last, QString* pMessage = nullptr)
+    // would) or the page's; its text goes to *pMessage, and the texts the
+    // dialog still showed after it to *pKept.
+    void Compute(const QString& first, const QString& last, QString* pMessage = nullptr, QStringList* pKept = nullptr)
     {
         AnswerNextModal([=](QWidget* pDialog) {
             TypeInto(pDialog, IDC_FIRST_EDIT, first);
@@ -86,8 +87,14 @@ public:
             AnswerNextModal([=](QWidget* pBox) {
                 *pMessage = MessageBoxText(pBox);
                 static_cast<QDialog*>(pBox)->accept();
-                if (pDialog->isVisible())
-                    QTimer::singleShot(0, [pDialog]() { ClickDialogButton(pDialog, IDCANCEL); });
+                QTimer::singleShot(0, [pDialog, pKept]() {
+                    if (!pDialog->isVisible())
+                        return;
+                    if (pKept != nullptr)
+                        *pKept = QStringList{static_cast<CDialog*>(pDialog)->GetDlgItemText(IDC_FIRST_EDIT),
+                                             static_cast<CDialog*>(pDialog)->GetDlgItemText(IDC_LAST_EDIT)};
+                    ClickDialogButton(pDialog, IDCANCEL);
+                });
             });
             ClickDialogButton(pDialog, IDOK);
         });

@@ -16,7 +16,7 @@ struct SRangeCase {
     const char* pszFirst;
     const char* pszLast;
     int nMaxRange;
-    bool bAccepted;
+    QString refusal;     // empty: accepted
     int64_t nFirst = 0;  // the numbers handed back when accepted
     int64_t nLast = 0;
 };
@@ -31,35 +31,50 @@ QLineEdit* Edit(QWidget* dialog, int nId)
     return static_cast<CRangeDialog*>(dialog)->GetDlgItemAs<QLineEdit>(nId);
 }
 
+// A refusal leaves the dialog open with both texts as typed.
+struct SAfterRefusal {
+    QString message;
+    bool bStillOpen = false;
+    QStringList texts;
+};
+
+// Types the texts and presses OK; with pAfter, a refusal is expected: its
+// message is answered, the dialog looked at and cancelled.
+void TypeAndPressOK(const QString& first, const QString& last, SAfterRefusal* pAfter)
+{
+    AnswerNextModal([=](QWidget* modal) {
+        TypeInto(modal, IDC_FIRST_EDIT, first);
+        TypeInto(modal, IDC_LAST_EDIT, last);
+        if (pAfter == nullptr) {
+            ClickDialogButton(modal, IDOK);
+            return;
+        }
+        AnswerNextModal([=](QWidget* box) {
+            pAfter->message = MessageBoxText(box);
+            static_cast<QDialog*>(box)->accept();
+            QTimer::singleShot(0, [=]() {
+                pAfter->bStillOpen = modal->isVisible();
+                pAfter->texts = QStringList{Edit(modal, IDC_FIRST_EDIT)->text(), Edit(modal, IDC_LAST_EDIT)->text()};
+                ClickDialogButton(modal, IDCANCEL);
+            });
+        });
+        ClickDialogButton(modal, IDOK);
+    });
+}
+
 }  // namespace
 
-class RangeDialogLimit : public ::testing::TestWithParam<SRangeCase> {};
+class RangeDialogChecks : public ::testing::TestWithParam<SRangeCase> {};
 
-TEST_P(RangeDialogLimit, okAcceptsOrRefusesTheDifference)
+TEST_P(RangeDialogChecks, okAcceptsTheRangeOrRefusesItStayingOpen)
 {
     const SRangeCase& c = GetParam();
     CRangeDialog dialog;
     dialog.m_nMaxRange = c.nMaxRange;
-    QString message;
-    bool bStillOpenAfterMessage = false;
-    AnswerNextModal([&](QWidget* modal) {
-        TypeInto(modal, IDC_FIRST_EDIT, c.pszFirst);
-        TypeInto(modal, IDC_LAST_EDIT, c.pszLast);
-        if (!c.bAccepted) {
-            AnswerNextModal([&, modal](QWidget* box) {
-                message = MessageBoxText(box);
-                static_cast<QDialog*>(box)->accept();
-                QTimer::singleShot(0, [&, modal]() {
-                    bStillOpenAfterMessage
-                        = modal->isVisible() && Edit(modal, IDC_LAST_EDIT)->text() == QString(c.pszLast);
-                    ClickDialogButton(modal, IDCANCEL);
-                });
-            });
-        }
-        ClickDialogButton(modal, IDOK);
-    });
+    SAfterRefusal after;
+    TypeAndPressOK(c.pszFirst, c.pszLast, c.refusal.isEmpty() ? nullptr : &after);
     const int result = dialog.DoModal();
-    if (c.bAccepted) {
+    if (c.refusal.isEmpty()) {
         EXPECT_EQ(IDOK, result);
         EXPECT_EQ(QString(c.pszFirst), dialog.m_strFirst);
         EXPECT_EQ(QString(c.pszLast), dialog.m_strLast);
@@ -67,22 +82,41 @@ TEST_P(RangeDialogLimit, okAcceptsOrRefusesTheDifference)
         EXPECT_EQ(c.nLast, dialog.m_nLast);
     } else {
         EXPECT_EQ(IDCANCEL, result);
-        EXPECT_EQ(QString("Maximum Range Allowed is %1 ").arg(c.nMaxRange), message);
-        EXPECT_TRUE(bStillOpenAfterMessage);
+        EXPECT_EQ(c.refusal, after.message);
+        EXPECT_TRUE(after.bStillOpen);
+        EXPECT_EQ(QStringList({c.pszFirst, c.pszLast}), after.texts) << "kept as typed";
         EXPECT_EQ(QString("1"), dialog.m_strFirst) << "a refused pair is not taken";
         EXPECT_EQ(1, dialog.m_nFirst);
         EXPECT_EQ(1000, dialog.m_nLast);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RangeDialogLimit,
-                         ::testing::Values(SRangeCase{"1", "250001", 250000, true, 1, 250001},
-                                           SRangeCase{"5", "1", 250000, true, 5, 1},
-                                           SRangeCase{"1", "250002", 250000, false},
-                                           SRangeCase{"0", "999999999999999999", 250000, false},
-                                           SRangeCase{"", "250000", 250000, true, 0, 250000},
-                                           SRangeCase{"1", "999999999999999999", 0, true, 1, 999999999999999999},
-                                           SRangeCase{"999999999999999999", "1", 0, true, 999999999999999999, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RangeDialogChecks,
+    ::testing::Values(SRangeCase{"1", "250001", 250000, {}, 1, 250001}, SRangeCase{"7", "7", 250000, {}, 7, 7},
+                      SRangeCase{"1", "250002", 250000, CRangeDialog::RangeMessage(250000)},
+                      SRangeCase{"0", "999999999999999999", 250000, CRangeDialog::RangeMessage(250000)},
+                      SRangeCase{"5", "1", 250000, CRangeDialog::LastBelowFirstMessage()},
+                      SRangeCase{"999999999999999999", "1", 0, CRangeDialog::LastBelowFirstMessage()},
+                      SRangeCase{"", "250001", 250000, CRangeDialog::MissingFirstMessage()},
+                      SRangeCase{"", "", 0, CRangeDialog::MissingFirstMessage()},
+                      SRangeCase{"5", "", 0, CRangeDialog::MissingLastMessage()},
+                      SRangeCase{"1", "999999999999999999", 0, {}, 1, 999999999999999999}));
+
+// The caller's own verdict on the first number keeps the dialog open too.
+TEST(RangeDialog, aFirstNumberTheCallerRefusesKeepsTheDialogOpen)
+{
+    CRangeDialog dialog;
+    dialog.m_fnCheckFirst = [](int64_t nFirst, int64_t) {
+        return nFirst < 1 ? QStringLiteral("The first number must be 1 or more.") : QString();
+    };
+    SAfterRefusal after;
+    TypeAndPressOK("000", "10", &after);
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_EQ(QStringLiteral("The first number must be 1 or more."), after.message);
+    EXPECT_TRUE(after.bStillOpen);
+    EXPECT_EQ(QStringList({"000", "10"}), after.texts);
+}
 
 TEST(RangeDialog, extremeDifferencesDoNotOverflow)
 {
@@ -91,21 +125,47 @@ TEST(RangeDialog, extremeDifferencesDoNotOverflow)
     EXPECT_FALSE(CRangeDialog::ExceedsRange(INT64_MIN, INT64_MAX, 0));
 }
 
-TEST(RangeDialog, editsTakeAtMostEighteenDigitsAndNothingElse)
+// As the dialog manager does: typing replaces the text offered, and Tab
+// into the other edit selects its text.
+TEST(RangeDialog, opensWithTheFirstTextSelectedAndTabSelectsTheLast)
 {
     CRangeDialog dialog;
-    QString typedFirst;
-    QString typedLast;
+    QStringList texts;
     AnswerNextModal([&](QWidget* modal) {
-        TypeInto(modal, IDC_FIRST_EDIT, "12345678901234567890");
-        TypeInto(modal, IDC_LAST_EDIT, "-7a 8");
-        typedFirst = Edit(modal, IDC_FIRST_EDIT)->text();
-        typedLast = Edit(modal, IDC_LAST_EDIT)->text();
+        QLineEdit* pFirst = Edit(modal, IDC_FIRST_EDIT);
+        if (!QTest::qWaitFor([pFirst]() { return pFirst->hasFocus(); }))
+            ADD_FAILURE() << "the first edit has no focus";
+        QTest::keyClick(pFirst, '5');
+        QTest::keyClick(pFirst, Qt::Key_Tab);
+        QTest::keyClick(Edit(modal, IDC_LAST_EDIT), '9');
+        texts << pFirst->text() << Edit(modal, IDC_LAST_EDIT)->text();
         ClickDialogButton(modal, IDCANCEL);
     });
     dialog.DoModal();
-    EXPECT_EQ(QString("123456789012345678"), typedFirst);
-    EXPECT_EQ(QString("78"), typedLast);
+    EXPECT_EQ(QStringList({"5", "9"}), texts);
+}
+
+// Both edits show 18 digits whole: with the cursor after the last digit,
+// the first one is still in view, and the buttons keep clear of the edits.
+TEST(RangeDialog, editsShowAllEighteenDigits)
+{
+    CRangeDialog dialog;
+    dialog.m_strFirst = QString(18, u'8');
+    dialog.m_strLast = QString(18, u'9');
+    AnswerNextModal([&](QWidget* modal) {
+        for (int nId : {IDC_FIRST_EDIT, IDC_LAST_EDIT}) {
+            QLineEdit* pEdit = Edit(modal, nId);
+            pEdit->end(false);
+            EXPECT_EQ(0, pEdit->cursorPositionAt(QPoint(pEdit->contentsRect().left() + 4, pEdit->height() / 2))) << nId;
+            for (int nButton : {IDOK, IDCANCEL}) {
+                const QRect button = static_cast<CDialog*>(modal)->GetDlgItem(nButton)->geometry();
+                EXPECT_FALSE(button.intersects(pEdit->geometry())) << nId;
+                EXPECT_LE(button.right(), modal->width()) << nButton;
+            }
+        }
+        ClickDialogButton(modal, IDCANCEL);
+    });
+    dialog.DoModal();
 }
 
 TEST(RangeDialog, cancelKeepsTheTextsAndChecksNothing)

@@ -40,13 +40,13 @@ TEST(RecordSearchView, SearchOfOneToTenListsTheRecordsAndEnds)
 
 // The dialog opens with 1 and 1000000, later with the texts of the last
 // search as they were typed; the boxes show those texts, the search reads
-// their numbers, and an empty or zero first text searches from 1.
+// their numbers, and a zero first text searches from 1.
 TEST(RecordSearchView, RangeTextsStayAsTyped)
 {
     CDefaultWindow window;
     const struct {
         const char *pszFirst, *pszLast, *pszFirstRecord;
-    } cases[] = {{"007", "8", "7|52"}, {"", "3", "1|1"}, {"0", "2", "1|1"}};
+    } cases[] = {{"007", "8", "7|52"}, {"00", "3", "1|1"}, {"0", "2", "1|1"}};
     QString shownFirst, shownLast;
     QString expectedFirst = QStringLiteral("1"), expectedLast = QStringLiteral("1000000");
     for (const auto& c : cases) {

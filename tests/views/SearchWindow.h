@@ -70,6 +70,8 @@ public:
             TypeInto(pDialog, IDC_FIRST_EDIT, first);
             TypeInto(pDialog, IDC_LAST_EDIT, last);
             ClickDialogButton(pDialog, IDOK);
+            if (pDialog->isVisible())  // refused: its message was answered
+                ClickDialogButton(pDialog, IDCANCEL);
         });
         Click(IDC_START);
     }

@@ -121,6 +121,7 @@ TEST_P(SingleDataPageRefusal, startBelowOneIsRefusedAndChangesNothing)
     ASSERT_TRUE(watch.WaitForCount(1));
 
     EXPECT_EQ(QStringList{"The start number must be 1 or more."}, watch.Texts());
+    EXPECT_EQ(QString(GetParam()), m_strKept) << "the dialog stays open as typed";
     EXPECT_EQ(before, AllCells(List()));
     EXPECT_EQ(QString("27"), Field(IDC_START_EDIT));
     EXPECT_EQ(QString("9232"), Field(IDC_MAXIMUM_EDIT));

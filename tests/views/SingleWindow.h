@@ -20,6 +20,8 @@
 #include <QTreeView>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 // Saves a picture of pWidget to the folder in TESSALINE_PAGE_PNG, if set.
 inline void KeepPicture(QWidget* pWidget, const QString& name)
 {
@@ -48,14 +50,21 @@ protected:
     QString Cell(int nRow, int nColumn) { return List().model()->index(nRow, nColumn).data().toString(); }
 
     // Clicks "&Compute", types sDigits into the dialog and clicks OK (or
-    // Cancel); returns the text the dialog offered.
+    // Cancel); returns the text the dialog offered. A dialog still open
+    // after OK (its message answered by a CMessageBoxWatch) keeps its text
+    // in m_strKept and is cancelled.
     QString Compute(const QString& digits, int nButton = IDOK)
     {
         QString offered;
+        m_strKept.reset();
         AnswerNextModal([&](QWidget* modal) {
             offered = static_cast<CDialog*>(modal)->GetDlgItemText(IDC_START_EDIT);
             TypeInto(modal, IDC_START_EDIT, digits);
             ClickDialogButton(modal, nButton);
+            if (modal->isVisible()) {
+                m_strKept = static_cast<CDialog*>(modal)->GetDlgItemText(IDC_START_EDIT);
+                ClickDialogButton(modal, IDCANCEL);
+            }
         });
         QTest::mouseClick(DataPage().GetDlgItemAs<QPushButton>(IDC_COMPUTE), Qt::LeftButton);
         return offered;
@@ -71,6 +80,7 @@ protected:
         ASSERT_TRUE(PaintAndSettle(pPage));
     }
 
+    std::optional<QString> m_strKept;
     QMdiArea m_Area;
     QMdiSubWindow* m_pFrame = nullptr;
     CTessalineSingleView* m_pView = nullptr;

@@ -8,6 +8,8 @@
 #include "platform/TabCtrl.h"
 #include "res/resource.h"
 #include "views/ChartPicture.h"
+#include "views/RangeDialog.h"
+#include "views/StartNumberDialog.h"
 #include "views/TessalinePathView.h"
 #include "views/TessalineSingleView.h"
 #include "views/TessalineView.h"
@@ -16,6 +18,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -170,6 +174,31 @@ void RenderAboutBoxes(CTessalineApp& app, const QDir& outDir)
     about.Create(nullptr);
     about.show();
     SaveRolled(&about, 420, outDir, QStringLiteral("about_box"));
+// The two number dialogs with 18 digits in every edit, the range dialog
+// with the balloon of a refused key under its first edit.
+void RenderNumberDialogs(const QDir& outDir)
+{
+    CStartNumberDialog start;
+    start.m_strStart = QStringLiteral("999999999999999999");
+    QTimer::singleShot(0, [&start, &outDir]() {
+        Save(&start, outDir, QStringLiteral("dialog_start_number"));
+        start.reject();
+    });
+    start.DoModal();
+    CRangeDialog range;
+    range.m_strFirst = QStringLiteral("999999999999750000");
+    range.m_strLast = QStringLiteral("999999999999999999");
+    QTimer::singleShot(0, [&range, &outDir]() {
+        auto* pEdit = range.GetDlgItemAs<QLineEdit>(IDC_FIRST_EDIT);
+        pEdit->setFocus();
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_E, Qt::NoModifier, QStringLiteral("e"));
+        QApplication::sendEvent(pEdit, &key);
+        Save(&range, outDir, QStringLiteral("dialog_range"));
+        if (QWidget* pTip = pEdit->findChild<QWidget*>(QStringLiteral("balloonTip")))
+            Save(pTip, outDir, QStringLiteral("dialog_range_balloon"));
+        range.reject();
+    });
+    range.DoModal();
 }
 
 }  // namespace
@@ -211,6 +240,7 @@ int main(int argc, char** argv)
     RenderPathWindow(pFrame, outDir);
     RenderSearchWindow(pFrame, outDir);
     RenderLargeValues(pFrame, outDir);
+    RenderNumberDialogs(outDir);
 
     app.ExitInstance();
     return 0;
