@@ -174,6 +174,8 @@ void RenderAboutBoxes(CTessalineApp& app, const QDir& outDir)
     about.Create(nullptr);
     about.show();
     SaveRolled(&about, 420, outDir, QStringLiteral("about_box"));
+}
+
 // The two number dialogs with 18 digits in every edit, the range dialog
 // with the balloon of a refused key under its first edit.
 void RenderNumberDialogs(const QDir& outDir)
