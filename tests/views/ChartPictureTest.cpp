@@ -7,7 +7,6 @@
 #include "views/ChartPicture.h"
 
 #include <QClipboard>
-#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
@@ -97,12 +96,11 @@ TEST_F(CSinglePictureTest, DialogTypeGivesTheSuffix)
     AnswerNextModal([&folder](QWidget* pModal) {
         auto* pDialog = qobject_cast<QFileDialog*>(pModal);
         ASSERT_NE(pDialog, nullptr);
-        auto* pTypes = pDialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-        ASSERT_NE(pTypes, nullptr);
-        const int nSvg = pTypes->findText(QStringLiteral("SVG pictures (*.svg)"));
-        ASSERT_GE(nSvg, 0);
-        pTypes->setCurrentIndex(nSvg);
-        emit pTypes->activated(nSvg);
+        const QString strSvg = QStringLiteral("SVG pictures (*.svg)");
+        ASSERT_TRUE(pDialog->nameFilters().contains(strSvg));
+        // What the dialog does when the user picks the type.
+        pDialog->selectNameFilter(strSvg);
+        emit pDialog->filterSelected(strSvg);
         pDialog->selectFile(folder.filePath(QStringLiteral("chart")));
         static_cast<QDialog*>(pDialog)->accept();
     });
