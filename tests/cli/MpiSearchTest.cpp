@@ -96,11 +96,15 @@ pid_t RankProcess(pid_t nMpirun, int nRank)
     return 0;
 }
 
+// Long enough, on one thread a rank, that rank 2 still works a second after
+// the first checkpoint on any machine the kernel runs on today.
+const std::vector<std::string> LONG_SEARCH{"records", "1", "2e8", "--quiet", "--format", "csv", "--threads", "1"};
+
 TEST_F(CMpiSearchTest, ARankThatDiesLeavesACheckpointToGoOnFrom)
 {
     CTempFolder folder;
     const std::string szCheckpoint = folder.Path("mpi.checkpoint");
-    std::vector<std::string> search = SEARCH;
+    std::vector<std::string> search = LONG_SEARCH;
     search.insert(search.end(), {"--checkpoint", szCheckpoint, "--checkpoint-every", "1"});
     CChildProcess mpirun(MPIRUN, MpiArguments(search), MpiEnvironment());
     // Once rank 0 has written its first state the search runs; a second
@@ -120,11 +124,11 @@ TEST_F(CMpiSearchTest, ARankThatDiesLeavesACheckpointToGoOnFrom)
     std::string szError;
     const std::optional<SCheckpoint> checkpoint = CheckpointFromText(ReadWholeFile(szCheckpoint), szError);
     ASSERT_TRUE(checkpoint) << szError;
-    std::vector<std::string> resume = SEARCH;
+    std::vector<std::string> resume = LONG_SEARCH;
     resume.insert(resume.end(), {"--resume", szCheckpoint});
     const SChildResult resumed = RunChild(TESSALINE_CLI, resume);
     ASSERT_EQ(resumed.m_nExitStatus, 0) << resumed.m_szErr;
-    EXPECT_EQ(WithoutElapsed(resumed.m_szOut), WithoutElapsed(CliOutput()));
+    EXPECT_EQ(WithoutElapsed(resumed.m_szOut), WithoutElapsed(RunChild(TESSALINE_CLI, LONG_SEARCH).m_szOut));
 }
 
 }  // namespace
