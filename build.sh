@@ -49,7 +49,7 @@ sanitize() {
 
 # The README's pictures: every kind of window, rendered offscreen.
 PICTURES=(main_frame_tile single_data_27 single_graph_27 paths_data_raw paths_data_max_frequency
-          paths_graph_maximum maxima_maximum)
+          paths_graph_maximum maxima_maximum about_box dialog_range)
 pictures() {
     local out
     out=$(mktemp -d)
