@@ -30,13 +30,13 @@ EBatchKernel BestBatchKernel()
     return IsAvx512Available() ? EBatchKernel::AVX512 : EBatchKernel::SCALAR;
 }
 
-void SummarizeBlockWith(EBatchKernel kernel, int64_t nFirst, std::span<CSequenceSummary> summaries)
+void SummarizeBlockWith(EBatchKernel kernel, int64_t nFirst, std::span<CSequenceSummary> summaries, int64_t nStride)
 {
 #ifdef TESSALINE_AVX512_KERNEL
     if (kernel == EBatchKernel::AVX512 && IsAvx512Available()) {
-        SummarizeBlockAvx512<CExactKernel>(nFirst, summaries);
+        SummarizeBlockAvx512<CExactKernel>(nFirst, summaries, nStride);
         return;
     }
 #endif
-    SummarizeBlockScalar<CExactKernel>(nFirst, summaries);
+    SummarizeBlockScalar<CExactKernel>(nFirst, summaries, nStride);
 }

@@ -16,7 +16,8 @@ bool IsAvx512Available();
 // The fastest kernel this processor runs, decided once.
 EBatchKernel BestBatchKernel();
 
-// summaries[i] becomes the summary of nFirst + i with the given kernel; a
-// kernel the processor cannot run falls back to SCALAR. The same contract as
-// SummarizeBlock, whose work this is.
-void SummarizeBlockWith(EBatchKernel kernel, int64_t nFirst, std::span<CSequenceSummary> summaries);
+// summaries[i] becomes the summary of nFirst + i * nStride with the given
+// kernel; a kernel the processor cannot run falls back to SCALAR. The same
+// contract as SummarizeBlock, whose work this is.
+void SummarizeBlockWith(EBatchKernel kernel, int64_t nFirst, std::span<CSequenceSummary> summaries,
+                        int64_t nStride = 1);

@@ -88,18 +88,21 @@ TESSALINE_AVX512_TARGET inline void StepLanes(SLaneGroup& lanes)
     lanes.m_kRunning = RunningLanes<TKernel>(lanes);
 }
 
-// Gives the free lanes the next starts, nNext, nNext + 1, ... up to nEnd
-// (indices in the block) in one go: an expand spreads consecutive indices
-// over the free lanes. An even start's halvings are taken at once, as in
-// the scalar kernel. Returns the next index to hand out.
+// Gives the free lanes the next starts, indices nNext, nNext + 1, ... up to
+// nEnd in the block (start nFirst + index * nStride), in one go: an expand
+// spreads consecutive indices over the free lanes. An even start's halvings
+// are taken at once, as in the scalar kernel. Returns the next index to hand
+// out.
 template <typename TKernel>
-TESSALINE_AVX512_TARGET inline int64_t FillFreeLanes(SLaneGroup& lanes, int64_t nFirst, int64_t nNext, int64_t nEnd)
+TESSALINE_AVX512_TARGET inline int64_t FillFreeLanes(SLaneGroup& lanes, int64_t nFirst, int64_t nStride, int64_t nNext,
+                                                     int64_t nEnd)
 {
     const __mmask8 kFree = static_cast<__mmask8>(~lanes.m_kBusy);
     const __m512i vIndices = _mm512_add_epi64(_mm512_set1_epi64(nNext), _mm512_set_epi64(7, 6, 5, 4, 3, 2, 1, 0));
     const __m512i vSpread = _mm512_maskz_expand_epi64(kFree, vIndices);
     const __mmask8 kFill = _mm512_mask_cmplt_epi64_mask(kFree, vSpread, _mm512_set1_epi64(nEnd));
-    const __m512i vStart = _mm512_add_epi64(vSpread, _mm512_set1_epi64(nFirst));
+    const __m512i vOffset = _mm512_mullo_epi64(vSpread, _mm512_set1_epi64(nStride));
+    const __m512i vStart = _mm512_add_epi64(vOffset, _mm512_set1_epi64(nFirst));
     const __m512i vZeros = TrailingZeros(vStart);
     lanes.m_vIndex = _mm512_mask_mov_epi64(lanes.m_vIndex, kFill, vSpread);
     lanes.m_vOdd = _mm512_mask_srlv_epi64(lanes.m_vOdd, kFill, vStart, vZeros);
@@ -152,19 +155,20 @@ TESSALINE_AVX512_TARGET inline bool AnyGroupRunning(const SLaneGroup (&groups)[G
     return false;
 }
 
-// summaries[i] becomes the summary of nFirst + i (the SummarizeBlock
-// contract). Lanes step until enough of a group stand still, then the
+// summaries[i] becomes the summary of nFirst + i * nStride (the
+// SummarizeBlock contract). Lanes step until enough of a group stand still, then the
 // stopped ones are written and refilled together; at the block's end the
 // last walks run out with their finished neighbours masked.
 template <typename TKernel, int GROUPS = LANE_GROUPS, int REFILL = REFILL_GROUP_SIZE>
-TESSALINE_AVX512_TARGET void SummarizeBlockAvx512(int64_t nFirst, std::span<CSequenceSummary> summaries)
+TESSALINE_AVX512_TARGET void SummarizeBlockAvx512(int64_t nFirst, std::span<CSequenceSummary> summaries,
+                                                  int64_t nStride = 1)
 {
     const int64_t nCount = static_cast<int64_t>(summaries.size());
     SLaneGroup groups[GROUPS] = {};
     int64_t nNext = 0;
     while (nNext < nCount) {
         for (SLaneGroup& lanes : groups)
-            nNext = FillFreeLanes<TKernel>(lanes, nFirst, nNext, nCount);
+            nNext = FillFreeLanes<TKernel>(lanes, nFirst, nStride, nNext, nCount);
         while (AllGroupsRunning<GROUPS, REFILL>(groups))
             for (SLaneGroup& lanes : groups)
                 StepLanes<TKernel>(lanes);

@@ -23,28 +23,28 @@ struct SBlockSlot {
     std::size_t m_nIndex = IDLE;
 };
 
-// Gives the slot the start at index nNext, or leaves it idle at the block's
-// end. Returns the next index to hand out.
-inline std::size_t FillSlot(SBlockSlot& slot, int64_t nFirst, std::size_t nNext, std::size_t nCount)
+// Gives the slot the start at index nNext (nFirst + nNext * nStride), or
+// leaves it idle at the block's end. Returns the next index to hand out.
+inline std::size_t FillSlot(SBlockSlot& slot, int64_t nFirst, int64_t nStride, std::size_t nNext, std::size_t nCount)
 {
     if (nNext == nCount) {
         slot = SBlockSlot{};
         return nNext;
     }
-    slot.m_Walk = SOddWalk<uint64_t>::FromStart(static_cast<uint64_t>(nFirst + static_cast<int64_t>(nNext)));
+    slot.m_Walk = SOddWalk<uint64_t>::FromStart(static_cast<uint64_t>(nFirst + static_cast<int64_t>(nNext) * nStride));
     slot.m_nIndex = nNext;
     return nNext + 1;
 }
 
-// summaries[i] becomes the summary of nFirst + i (the SummarizeBlock
-// contract).
+// summaries[i] becomes the summary of nFirst + i * nStride (the
+// SummarizeBlock contract).
 template <typename TKernel, int SLOTS = SCALAR_SLOTS>
-void SummarizeBlockScalar(int64_t nFirst, std::span<CSequenceSummary> summaries)
+void SummarizeBlockScalar(int64_t nFirst, std::span<CSequenceSummary> summaries, int64_t nStride = 1)
 {
     SBlockSlot slots[SLOTS];
     std::size_t nNext = 0;
     for (SBlockSlot& slot : slots)
-        nNext = FillSlot(slot, nFirst, nNext, summaries.size());
+        nNext = FillSlot(slot, nFirst, nStride, nNext, summaries.size());
     int nBusy = 0;
     for (const SBlockSlot& slot : slots)
         nBusy += slot.m_nIndex != SBlockSlot::IDLE;
@@ -54,7 +54,7 @@ void SummarizeBlockScalar(int64_t nFirst, std::span<CSequenceSummary> summaries)
                 slot.m_Walk.Advance();
             } else if (slot.m_nIndex != SBlockSlot::IDLE) {
                 summaries[slot.m_nIndex] = TKernel::Finish(TKernel::Widen(slot.m_Walk));
-                nNext = FillSlot(slot, nFirst, nNext, summaries.size());
+                nNext = FillSlot(slot, nFirst, nStride, nNext, summaries.size());
                 nBusy -= slot.m_nIndex == SBlockSlot::IDLE;
             }
         }

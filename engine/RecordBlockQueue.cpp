@@ -7,8 +7,10 @@ namespace {
 std::atomic<int> g_nRunningWorkers = 0;
 }  // namespace
 
-CRecordBlockQueue::CRecordBlockQueue(int64_t nFirst, int64_t nEnd, int nWorkers, const CBlockSizer& sizer)
-    : m_nEnd(nEnd)
+CRecordBlockQueue::CRecordBlockQueue(int64_t nFirst, int64_t nEnd, int nWorkers, const CBlockSizer& sizer,
+                                     const CLengthRecordLedger& ledger)
+    : m_Ledger(ledger)
+    , m_nEnd(nEnd)
     , m_nNextStart(nFirst)
     , m_Sizer(sizer)
     , m_Slots(static_cast<std::size_t>(std::max(nWorkers, 0) * BLOCKS_PER_WORKER))
@@ -89,10 +91,10 @@ SRecordBlock CRecordBlockQueue::Issue()
     return block;
 }
 
-std::chrono::nanoseconds CRecordBlockQueue::Compute(SRecordBlock& block)
+std::chrono::nanoseconds CRecordBlockQueue::Compute(SRecordBlock& block) const
 {
     const auto start = std::chrono::steady_clock::now();
-    block.m_Records = FindBlockRecords(block.m_nFirst, block.m_nCount);
+    block.m_Records = FindBlockRecords(block.m_nFirst, block.m_nCount, m_Ledger.Snapshot());
     return std::chrono::steady_clock::now() - start;
 }
 

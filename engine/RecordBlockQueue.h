@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/BlockSizer.h"
+#include "engine/LengthRecordLedger.h"
 #include "engine/RecordScan.h"
 
 // One block of a scan with its block-local records.
@@ -27,7 +28,10 @@ class CRecordBlockQueue {
 public:
     static constexpr int BLOCKS_PER_WORKER = 2;
 
-    CRecordBlockQueue(int64_t nFirst, int64_t nEnd, int nWorkers, const CBlockSizer& sizer);
+    // The ledger (the range's length records as merged so far) lets a block
+    // pass over even starts; it must outlive the queue.
+    CRecordBlockQueue(int64_t nFirst, int64_t nEnd, int nWorkers, const CBlockSizer& sizer,
+                      const CLengthRecordLedger& ledger);
     ~CRecordBlockQueue();
     CRecordBlockQueue(const CRecordBlockQueue&) = delete;
     CRecordBlockQueue& operator=(const CRecordBlockQueue&) = delete;
@@ -49,10 +53,11 @@ private:
     void Work();
     bool MayIssue() const;
     SRecordBlock Issue();
-    static std::chrono::nanoseconds Compute(SRecordBlock& block);
+    std::chrono::nanoseconds Compute(SRecordBlock& block) const;
     SRecordBlock TakeComputedHere();
     SRecordBlock TakeFromWorkers();
 
+    const CLengthRecordLedger& m_Ledger;
     const int64_t m_nEnd;
     int64_t m_nNextStart;
     CBlockSizer m_Sizer;

@@ -72,6 +72,13 @@ struct SRecordScanJob {
 // range is a block-local record of the block that holds it.
 std::vector<SFoundRecord> FindBlockRecords(int64_t nFirst, int64_t nCount);
 
+// The same, passing over the even starts that the range's known length
+// records rule out (see LengthRecordLedger.h): the list still holds every
+// start that can be a record of the range, with its true value, so a merge
+// in order gives exactly the records of a scan of every start.
+struct SLengthRecordsKnown;
+std::vector<SFoundRecord> FindBlockRecords(int64_t nFirst, int64_t nCount, const SLengthRecordsKnown& known);
+
 // Hands on, in order, the block-local records that beat the running records
 // and takes them into the running records.
 void MergeBlockRecords(std::span<const SFoundRecord> blockRecords, SRunningRecords& running, IRecordScanSink& sink);

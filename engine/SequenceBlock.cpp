@@ -2,7 +2,7 @@
 
 #include "engine/BatchKernel.h"
 
-void SummarizeBlock(int64_t nFirst, std::span<CSequenceSummary> summaries)
+void SummarizeBlock(int64_t nFirst, std::span<CSequenceSummary> summaries, int64_t nStride)
 {
-    SummarizeBlockWith(BestBatchKernel(), nFirst, summaries);
+    SummarizeBlockWith(BestBatchKernel(), nFirst, summaries, nStride);
 }

@@ -5,8 +5,9 @@
 
 #include "engine/SequenceStepper.h"
 
-// The summaries of a block of consecutive start numbers: summaries[i] is that
-// of nFirst + i. nFirst is 1 or more and the block ends at INT64_MAX at the
-// latest. The one bulk entry point of the engine: the range statistics and
-// the record search both take their summaries from here.
-void SummarizeBlock(int64_t nFirst, std::span<CSequenceSummary> summaries);
+// The summaries of a block of start numbers nStride apart (1: consecutive;
+// the record search takes odd starts alone with 2): summaries[i] is that of
+// nFirst + i * nStride. nFirst is 1 or more and the block ends at INT64_MAX
+// at the latest. The one bulk entry point of the engine: the range
+// statistics and the record search both take their summaries from here.
+void SummarizeBlock(int64_t nFirst, std::span<CSequenceSummary> summaries, int64_t nStride = 1);

@@ -17,13 +17,14 @@ namespace {
 // What no kernel writes, so a summary left out shows.
 const CSequenceSummary UNWRITTEN{-1, -1, CWideNumber{-1, -1, -1}, false};
 
+// The block's starts are nStride apart: block.nFirst + i * nStride.
 template <typename FSummarizeBlock>
-void ExpectBlockLikePlainLoop(const SStartBlock& block, FSummarizeBlock fnSummarizeBlock)
+void ExpectBlockLikePlainLoop(const SStartBlock& block, FSummarizeBlock fnSummarizeBlock, int64_t nStride = 1)
 {
     std::vector<CSequenceSummary> summaries(static_cast<std::size_t>(block.nCount), UNWRITTEN);
-    fnSummarizeBlock(block.nFirst, std::span<CSequenceSummary>(summaries));
+    fnSummarizeBlock(block.nFirst, std::span<CSequenceSummary>(summaries), nStride);
     for (int64_t i = 0; i < block.nCount; ++i)
-        ASSERT_TRUE(SameAsPlainLoop(summaries[static_cast<std::size_t>(i)], block.nFirst + i));
+        ASSERT_TRUE(SameAsPlainLoop(summaries[static_cast<std::size_t>(i)], block.nFirst + i * nStride));
 }
 
 class BatchKernel : public testing::TestWithParam<EBatchKernel> {
@@ -34,11 +35,14 @@ protected:
             GTEST_SKIP() << "this processor has no AVX-512";
     }
 
-    void ExpectBlock(const SStartBlock& block) const
+    void ExpectBlock(const SStartBlock& block, int64_t nStride = 1) const
     {
-        ExpectBlockLikePlainLoop(block, [this](int64_t nFirst, std::span<CSequenceSummary> summaries) {
-            SummarizeBlockWith(GetParam(), nFirst, summaries);
-        });
+        ExpectBlockLikePlainLoop(
+            block,
+            [this](int64_t nFirst, std::span<CSequenceSummary> summaries, int64_t nStrideOf) {
+                SummarizeBlockWith(GetParam(), nFirst, summaries, nStrideOf);
+            },
+            nStride);
     }
 };
 
@@ -59,6 +63,18 @@ TEST_P(BatchKernel, BlocksOfAnySize)
         for (const int64_t nFirst : {int64_t{1}, int64_t{27}, int64_t{1'000'000'000}, MAX_START - nCount + 1}) {
             SCOPED_TRACE("block of " + std::to_string(nCount) + " from " + std::to_string(nFirst));
             ExpectBlock({nFirst, nCount});
+        }
+    }
+}
+
+// Odd starts alone (stride 2), as the record search takes them, and a wider
+// stride; the last block ends at the last start.
+TEST_P(BatchKernel, StartsAStrideApart)
+{
+    for (const int64_t nStride : {int64_t{2}, int64_t{3}}) {
+        for (const int64_t nFirst : {int64_t{1}, int64_t{27}, int64_t{1'000'000'001}, MAX_START - 2 * 99 * nStride}) {
+            SCOPED_TRACE("stride " + std::to_string(nStride) + " from " + std::to_string(nFirst));
+            ExpectBlock({nFirst, 199}, nStride);
         }
     }
 }

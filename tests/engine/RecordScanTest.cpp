@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/BlockSizer.h"
+#include "engine/LengthRecordLedger.h"
 #include "engine/RecordScan.h"
 #include "engine/SequenceStepper.h"
 
@@ -276,5 +277,28 @@ TEST(BlockSizerTest, LearnsTheSizeThatTakesTheTarget)
     for (int i = 0; i < 100; ++i)
         sizer.Learn(sizer.Next(), milliseconds(0));
     EXPECT_EQ(sizer.Next(), CBlockSizer::MAX_SIZE);
+}
+}  // namespace
+
+namespace {
+// Which even starts a block must still compute, given the length records
+// known so far: a table of the rule's edges.
+TEST(LengthRecordsKnownTest, EvenStartsRuledOutOnlyWhereTheRecordsSaySo)
+{
+    const SLengthRecordsKnown known{10, 100, {10, 11, 14, 27}};
+    const struct {
+        int64_t nEven;
+        bool bMustCompute;
+    } cases[] = {
+        {22, true},    // half 11 is a length record
+        {28, true},    // half 14 is a length record
+        {24, false},   // half 12 is not: 22 (twice 11) is as long, and earlier
+        {198, false},  // half 99, the last known start
+        {200, true},   // half 100: not known yet
+        {18, true},    // half 9 lies before the range
+        {4, true},     // the smallest starts are always computed
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(known.MustCompute(c.nEven), c.bMustCompute) << c.nEven;
 }
 }  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <span>
+#include <vector>
+
+#include "engine/RecordScan.h"
+
+// What a scan knows of its range's own length records when a worker
+// computes a block. They let the worker pass over most even starts, exactly:
+//
+// For an even n = 2k with k >= F (the range's first start), n > 4 and
+// n - 1 >= F:
+// - max(n) is the larger of n and max(k); max(k) is at most the best maximum
+//   of F .. n - 1 (k lies there), and so is n, which is below 3(n - 1) + 1,
+//   a value of the odd n - 1. So n never sets a maximum record.
+// - length(n) = length(k) + 1. If the longest length of F .. k is first
+//   reached at some r < k, then 2r < n has that length + 1, at least
+//   length(n): n sets no length record. So n can only do so when k is a
+//   length record of the range counted from F (nothing carried in).
+struct SLengthRecordsKnown {
+    int64_t m_nRangeFirst = 0;
+    int64_t m_nKnownBelow = 0;       // every length record below this is in m_Numbers
+    std::vector<int64_t> m_Numbers;  // ascending
+
+    // Whether the even start n must be computed: false only when the
+    // reasoning above shows it sets no record.
+    bool MustCompute(int64_t nEven) const;
+};
+
+// The length records of a scan's range counted from its first start, kept by
+// the merging thread as blocks are merged in order and read by the workers.
+class CLengthRecordLedger {
+public:
+    explicit CLengthRecordLedger(int64_t nRangeFirst);
+
+    // Takes in a merged block's block-local records; every start below
+    // nKnownBelow has been merged.
+    void Publish(std::span<const SFoundRecord> blockRecords, int64_t nKnownBelow);
+    SLengthRecordsKnown Snapshot() const;
+
+private:
+    mutable std::mutex m_Mutex;
+    SLengthRecordsKnown m_Known;
+    SRunningRecords m_RangeRunning;  // from zero at the range's first start
+};
