@@ -90,7 +90,10 @@ TYPED_TEST(SequenceKernelLimits, MatchesThePlainLoop)
 // largest value whose 3n + 1 fits 128 bits, where the stepper takes over.
 TEST(SequenceKernel, WideValuesMatchThePlainLoop)
 {
-    const UInt128 centres[] = {TEN_TO_36, 10 * TEN_TO_36, UInt128{1} << 127, TRIPLE_LIMIT_128};
+    // Starts far above 10^36 climb past what three limbs hold (about 9 * 10^54),
+    // where the plain loop itself would overflow; the hand-over near the
+    // 128-bit limit is checked with lowered limits instead.
+    const UInt128 centres[] = {TEN_TO_36, 10 * TEN_TO_36};
     for (const UInt128 nCentre : centres) {
         for (UInt128 nValue = (nCentre - 40) | 1; nValue < nCentre + 40; nValue += 2) {
             const CWideNumber start = WideFromUInt128(nValue);
