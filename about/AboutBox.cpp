@@ -79,21 +79,31 @@ void CAboutBox::OnShowWindow(bool bShow)
         KeepAboveOwner();
 }
 
-// Once both windows exist, the box is the owner's transient window, which
-// the window manager keeps above it.
+// Once the owner shows, the box is its transient window, which the window
+// manager keeps above it (the owner's native window is not made earlier, so
+// that the frame's saved placement is applied first). The welcome box shows
+// before the main frame and the frame is mapped on top of it: the link is
+// made after the frame is mapped (see eventFilter), made anew if it was
+// there already, since a window manager ignores a link to a window it did
+// not manage yet, and the box is raised.
 void CAboutBox::KeepAboveOwner()
 {
-    if (m_pOwner == nullptr || !m_pOwner->isVisible())
+    if (m_pOwner == nullptr || windowHandle() == nullptr)
         return;
-    QWindow* pOwnerWindow = m_pOwner->windowHandle();
-    if (pOwnerWindow != nullptr && windowHandle() != nullptr)
-        windowHandle()->setTransientParent(pOwnerWindow);
+    QWidget* pOwnerTop = m_pOwner->window();
+    if (pOwnerTop->windowHandle() == nullptr || !pOwnerTop->isVisible())
+        return;
+    windowHandle()->setTransientParent(nullptr);
+    windowHandle()->setTransientParent(pOwnerTop->windowHandle());
+    if (isVisible())
+        raise();
 }
 
+// Queued, so that it runs after the owner's window has been mapped.
 bool CAboutBox::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     if (pWatched == m_pOwner && pEvent->type() == QEvent::Show)
-        KeepAboveOwner();
+        QMetaObject::invokeMethod(this, &CAboutBox::KeepAboveOwner, Qt::QueuedConnection);
     return CDialog::eventFilter(pWatched, pEvent);
 }
 

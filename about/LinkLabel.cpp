@@ -104,9 +104,9 @@ int CLinkLabel::OpenTarget(const QString& strTarget) const
     return m_pOpener->OpenTarget(strTarget);
 }
 
-void CLinkLabel::ShowOpenError(int nCode)
+void CLinkLabel::ShowOpenError(int nCode) const
 {
-    AfxMessageBox(QStringLiteral("Unable to open hyperlink:\n\n") + OpenErrorText(nCode), EMessageIcon::Exclamation);
+    AfxMessageBox(OpenFailureMessage(nCode, m_strTarget), EMessageIcon::Exclamation);
 }
 
 void CLinkLabel::OnLabelClicked()

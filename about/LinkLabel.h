@@ -28,7 +28,7 @@ public:
     // Opens a target: above 32 on success, else a failure code.
     int OpenTarget(const QString& strTarget) const;
     // The message box for a failure code.
-    static void ShowOpenError(int nCode);
+    void ShowOpenError(int nCode) const;
 
     // The set-up once the control stands in its dialog (DDX_Control): the
     // target or the text fills the other, the underlined font, the size of

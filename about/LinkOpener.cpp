@@ -86,6 +86,23 @@ QString OpenErrorText(int nCode)
     return QStringLiteral("Unknown Error (%1) occurred.").arg(nCode);
 }
 
+QString OpenFailureMessage(int nCode, const QString& strTarget)
+{
+    const bool bMail = strTarget.startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive);
+    const bool bNoProgram = nCode == OPEN_ERROR_NO_ASSOCIATION || nCode == OPEN_ERROR_FILE_NOT_FOUND;
+    QString strAdvice;
+    if (bNoProgram && bMail)
+        strAdvice = QStringLiteral("No e-mail program was found. Install one or set one as the desktop's "
+                                   "default, or write to this address from the one you use.");
+    else if (bNoProgram)
+        strAdvice = QStringLiteral("No web browser was found. Install one or set one as the desktop's "
+                                   "default, or open this address in the browser you use.");
+    else
+        strAdvice = bMail ? QStringLiteral("You can write to this address from the e-mail program you use.")
+                          : QStringLiteral("You can open this address in the browser you use.");
+    return QStringLiteral("Unable to open hyperlink:\n\n%1\n\n%2\n\n%3").arg(OpenErrorText(nCode), strTarget, strAdvice);
+}
+
 QString CommandBeforePlaceholder(const QString& strCommand, const QStringList& placeholders)
 {
     auto firstOf = [&strCommand](const QStringList& forms) {

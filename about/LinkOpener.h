@@ -20,6 +20,10 @@ constexpr int OPEN_ERROR_START_FAILED = 1;  // not in the table: "Unknown Error 
 // "Unable to open hyperlink:" and a blank line.
 QString OpenErrorText(int nCode);
 
+// The whole message a failed click shows: "Unable to open hyperlink:", the
+// code's explanation, the address itself and what the user can do about it.
+QString OpenFailureMessage(int nCode, const QString& strTarget);
+
 // A registered command cut at its placeholder for the target: at the first
 // quoted placeholder ("\"%1\"" on Windows), else the first bare one, which
 // is dropped with everything after it. A command without one is kept whole.

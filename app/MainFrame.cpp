@@ -405,9 +405,24 @@ void CMainFrame::OnUpdateAppExit(SCmdUI& ui)
     UpdateCloseItem(false);
 }
 
+// Window > Cascade steps the windows as new windows are stepped (a caption's
+// height and a frame's width apart), so every caption stays readable; the
+// active window ends on top. Qt's own cascade first restores maximized
+// windows and gives them a common size.
 void CMainFrame::OnWindowCascade()
 {
     m_pMdiArea->cascadeSubWindows();
+    const QSize area = m_pMdiArea->viewport()->size();
+    std::optional<QPoint> last;
+    QList<QPoint> taken;
+    for (QMdiSubWindow* pFrame : m_pMdiArea->subWindowList(QMdiArea::StackingOrder)) {
+        if (pFrame->isMinimized() || pFrame->isHidden())
+            continue;
+        const QPoint pt = NextCascadePosition(last, taken, pFrame->size(), area, CascadeStep(pFrame));
+        pFrame->move(pt);
+        last = pt;
+        taken.append(pt);
+    }
 }
 
 void CMainFrame::OnWindowTile()

@@ -276,7 +276,8 @@ TEST_F(CLinkLabelTest, FailedClickClearsVisitedAndExplains)
     QTest::mouseClick(&Web(), Qt::LeftButton);
     EXPECT_FALSE(Web().IsVisited());
     EXPECT_FALSE(Web().IsHovering());
-    EXPECT_EQ(text, QStringLiteral("Unable to open hyperlink:\n\n") + OpenErrorText(OPEN_ERROR_NO_ASSOCIATION));
+    EXPECT_EQ(text, OpenFailureMessage(OPEN_ERROR_NO_ASSOCIATION, Web().GetTarget()));
+    EXPECT_TRUE(text.contains(Web().GetTarget())) << text.toStdString();
 }
 
 }  // namespace

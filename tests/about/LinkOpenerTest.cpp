@@ -37,6 +37,40 @@ INSTANTIATE_TEST_SUITE_P(
                       SErrorCase{1, "Unknown Error (1) occurred."}, SErrorCase{33, "Unknown Error (33) occurred."},
                       SErrorCase{-7, "Unknown Error (-7) occurred."}));
 
+struct SFailureCase {
+    int nCode;
+    const char* pszTarget;
+    const char* pszAdvice;
+};
+
+class COpenFailureMessageTest : public ::testing::TestWithParam<SFailureCase> {};
+
+// The message names the address and says in plain words what is missing.
+TEST_P(COpenFailureMessageTest, NamesTheAddressAndTheCause)
+{
+    const SFailureCase& c = GetParam();
+    const QString strTarget = QString::fromUtf8(c.pszTarget);
+    EXPECT_EQ(OpenFailureMessage(c.nCode, strTarget), QStringLiteral("Unable to open hyperlink:\n\n")
+                                                          + OpenErrorText(c.nCode) + QStringLiteral("\n\n")
+                                                          + strTarget + QStringLiteral("\n\n")
+                                                          + QString::fromUtf8(c.pszAdvice));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, COpenFailureMessageTest,
+    ::testing::Values(
+        SFailureCase{31, "http://www.example.org",
+                     "No web browser was found. Install one or set one as the desktop's default, or open this "
+                     "address in the browser you use."},
+        SFailureCase{2, "www.example.org",
+                     "No web browser was found. Install one or set one as the desktop's default, or open this "
+                     "address in the browser you use."},
+        SFailureCase{31, "mailto:someone@example.org",
+                     "No e-mail program was found. Install one or set one as the desktop's default, or write to "
+                     "this address from the one you use."},
+        SFailureCase{5, "http://www.example.org", "You can open this address in the browser you use."},
+        SFailureCase{1, "MAILTO:someone@example.org", "You can write to this address from the e-mail program you use."}));
+
 struct SPlaceholderCase {
     const char* pszCommand;
     const char* pszExpected;
