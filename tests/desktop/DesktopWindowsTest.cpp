@@ -3,10 +3,12 @@
 #include "res/resource.h"
 #include "ui/ShellFixture.h"
 
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
+#include <QProcess>
 #include <QTest>
 
 namespace {
@@ -47,6 +49,32 @@ TEST_F(CDesktopTest, CascadeKeepsEveryCaptionReadable)
         EXPECT_GT(above.left(), below.left()) << "window " << i;
     }
     EXPECT_EQ(stack.last(), Frame()->GetMdiArea()->activeSubWindow());
+}
+
+// A lock key pressed on the X server shows in its status-bar pane. The
+// default X keymap binds Scroll_Lock to no modifier, so its indicator never
+// lights there; bound to one, as a user can with xmodmap, SCRL follows it.
+TEST_F(CDesktopTest, LockPanesFollowTheKeyboard)
+{
+    StartWithWindows(1);
+    Frame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xmodmap"), {QStringLiteral("-e"), QStringLiteral("add mod3 = Scroll_Lock")}), 0);
+    const struct {
+        int nIndicator;
+        const char* pszKey;
+        const char* pszText;
+    } KEYS[] = {{ID_INDICATOR_CAPS, "Caps_Lock", "CAP"}, {ID_INDICATOR_SCRL, "Scroll_Lock", "SCRL"}};
+    for (const auto& key : KEYS) {
+        const auto* pPane = Frame()->findChild<QLabel*>(QStringLiteral("indicator_%1").arg(key.nIndicator));
+        ASSERT_NE(pPane, nullptr);
+        EXPECT_EQ(pPane->text(), QString()) << key.pszKey;
+        for (const QString& strOnOff : {QString::fromLatin1(key.pszText), QString()}) {
+            ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(key.pszKey)}), 0);
+            EXPECT_TRUE(QTest::qWaitFor([&]() { return pPane->text() == strOnOff; }, 3000))
+                << key.pszKey << " pane shows \"" << pPane->text().toStdString() << "\"";
+        }
+    }
 }
 
 }  // namespace
