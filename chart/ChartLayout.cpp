@@ -206,9 +206,11 @@ SChartLayout LayoutChart(const CRect& rcClient, const SChartRange& range, const 
     PlaceScales(layout, settings);
     DropLabelsBeyondTheEdges(layout, settings.m_bLegend);
     ThinScales(layout);
+    // The span in whole numbers first: near 10^18 each end alone would be
+    // rounded to a multiple of 128.
     layout.m_dXScale
-        = ScaleOf(static_cast<double>(range.m_nXMax) - static_cast<double>(range.m_nXMin), layout.m_nPlotWidth);
+        = ScaleOf(static_cast<double>(static_cast<__int128>(range.m_nXMax) - range.m_nXMin), layout.m_nPlotWidth);
     layout.m_dYScale
-        = ScaleOf(static_cast<double>(range.m_nYMax) - static_cast<double>(range.m_nYMin), layout.m_nPlotHeight);
+        = ScaleOf(static_cast<double>(static_cast<__int128>(range.m_nYMax) - range.m_nYMin), layout.m_nPlotHeight);
     return layout;
 }

@@ -1,6 +1,8 @@
 #include "chart/ChartMapping.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -12,17 +14,23 @@ double PixelOffset(double dOffset, double dScale)
     return dOffset / dScale;
 }
 
-// Truncates toward zero into the signed 64-bit range; NaN gives 0.
-std::int64_t TruncValue(double dValue)
+// The whole-number distance from nFrom to nValue, as a double: exact while
+// it fits 53 bits, and never overflowing.
+double Offset(std::int64_t nValue, std::int64_t nFrom)
 {
-    constexpr double LIMIT = 9.2e18;  // just inside the 64-bit range
-    if (std::isnan(dValue))
-        return 0;
-    if (dValue >= LIMIT)
-        return static_cast<std::int64_t>(LIMIT);
-    if (dValue <= -LIMIT)
-        return static_cast<std::int64_t>(-LIMIT);
-    return static_cast<std::int64_t>(dValue);
+    return static_cast<double>(static_cast<__int128>(nValue) - nFrom);
+}
+
+// nFrom plus dOffset truncated toward zero, clamped to the signed 64-bit
+// range; NaN gives nFrom.
+std::int64_t AddOffset(std::int64_t nFrom, double dOffset)
+{
+    constexpr double LIMIT = 1.8e19;  // past any distance inside the 64-bit range
+    if (std::isnan(dOffset))
+        return nFrom;
+    const __int128 nSum = static_cast<__int128>(nFrom) + static_cast<__int128>(std::clamp(dOffset, -LIMIT, LIMIT));
+    return static_cast<std::int64_t>(std::clamp<__int128>(nSum, std::numeric_limits<std::int64_t>::min(),
+                                                          std::numeric_limits<std::int64_t>::max()));
 }
 
 double UsableScale(double dScale)
@@ -33,8 +41,8 @@ double UsableScale(double dScale)
 }  // namespace
 
 CChartMapping::CChartMapping(const SChartLayout& layout)
-    : m_dXMin(static_cast<double>(layout.m_Range.m_nXMin))
-    , m_dYMin(static_cast<double>(layout.m_Range.m_nYMin))
+    : m_nXMin(layout.m_Range.m_nXMin)
+    , m_nYMin(layout.m_Range.m_nYMin)
     , m_dXScale(layout.m_dXScale)
     , m_dYScale(layout.m_dYScale)
     , m_nPlotLeft(layout.m_nPlotLeft)
@@ -43,13 +51,13 @@ CChartMapping::CChartMapping(const SChartLayout& layout)
 
 CPoint CChartMapping::ToPixel(std::int64_t nX, std::int64_t nY) const
 {
-    const double dX = PixelOffset(static_cast<double>(nX) - m_dXMin, m_dXScale);
-    const double dY = PixelOffset(static_cast<double>(nY) - m_dYMin, m_dYScale);
+    const double dX = PixelOffset(Offset(nX, m_nXMin), m_dXScale);
+    const double dY = PixelOffset(Offset(nY, m_nYMin), m_dYScale);
     return CPoint(TruncPixel(dX) + m_nPlotLeft, TruncPixel(m_nPlotBottom - dY));
 }
 
 SChartValue CChartMapping::FromPixel(const CPoint& pt) const
 {
-    return {TruncValue((static_cast<double>(pt.x) - m_nPlotLeft) * UsableScale(m_dXScale) + m_dXMin),
-            TruncValue((static_cast<double>(m_nPlotBottom) - pt.y) * UsableScale(m_dYScale) + m_dYMin)};
+    return {AddOffset(m_nXMin, (static_cast<double>(pt.x) - m_nPlotLeft) * UsableScale(m_dXScale)),
+            AddOffset(m_nYMin, (static_cast<double>(m_nPlotBottom) - pt.y) * UsableScale(m_dYScale))};
 }

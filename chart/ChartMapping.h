@@ -1,5 +1,7 @@
 // CChartMapping: data values to pixels of a laid-out chart's plot and back,
-// on linear scales.
+// on linear scales. Offsets from the range's first value are taken in whole
+// numbers before they become floating point, so a start number near 10^18
+// maps as exactly as one near 1 (a double holds 53 bits, not 63).
 #pragma once
 
 #include "chart/ChartLayout.h"
@@ -23,8 +25,8 @@ public:
     SChartValue FromPixel(const CPoint& pt) const;
 
 private:
-    double m_dXMin;
-    double m_dYMin;
+    std::int64_t m_nXMin;
+    std::int64_t m_nYMin;
     double m_dXScale;
     double m_dYScale;
     int m_nPlotLeft;

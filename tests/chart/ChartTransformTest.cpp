@@ -61,6 +61,30 @@ TEST(ChartTransform, ValuesFarOutsideTheRangeStayUsableCoordinates)
     EXPECT_LT(pt.y, std::numeric_limits<int>::max() / 2);
 }
 
+// Near 10^18 a double rounds start numbers to multiples of 128: a chart of
+// 999999999999999000..999999999999999999 must map and read back every start
+// number as the same chart of 0..999 does, and so must values on the other
+// side.
+TEST(ChartTransform, MapsNearTheTopOfTheRangeAsNearZero)
+{
+    constexpr std::int64_t BASE = 999999999999999000;
+    constexpr std::int64_t VALUES = 9223372036854774000;
+    const SChartLayout highLayout
+        = LayoutChart(CRect(0, 0, 600, 400), {BASE, VALUES, BASE + 999, VALUES + 1000}, SChartSettings());
+    SChartLayout lowLayout = highLayout;  // the same plot and scales, from 0
+    lowLayout.m_Range = {0, 0, 999, 1000};
+    const CChartMapping high(highLayout);
+    const CChartMapping low(lowLayout);
+    for (std::int64_t k : {0, 1, 63, 64, 127, 128, 129, 500, 998, 999}) {
+        EXPECT_EQ(high.ToPixel(BASE + k, VALUES + k), low.ToPixel(k, k)) << k;
+        const CPoint pt = low.ToPixel(k, k);
+        const SChartValue back = high.FromPixel(pt);
+        const SChartValue lowBack = low.FromPixel(pt);
+        EXPECT_EQ(back.m_nX - BASE, lowBack.m_nX) << k;
+        EXPECT_EQ(back.m_nY - VALUES, lowBack.m_nY) << k;
+    }
+}
+
 // A chart whose plot has no width or height, or whose range has none, must
 // still paint: no value maps beyond its plot, nothing is drawn far away.
 struct SDegenerateCase {
