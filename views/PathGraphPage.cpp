@@ -24,6 +24,8 @@ bool CPathGraphPage::OnInitDialog()
     m_nTopOffset = TOP_OFFSET;
     connect(GetDlgItemAs<QRadioButton>(IDC_LENGTH_MODE), &QRadioButton::clicked, this, &CPathGraphPage::OnLengthMode);
     connect(GetDlgItemAs<QRadioButton>(IDC_MAXIMUM_MODE), &QRadioButton::clicked, this, &CPathGraphPage::OnMaximumMode);
+    // The checked button always names the series shown, lengths at first.
+    SetGraphMode(m_nGraphMode);
     return true;
 }
 

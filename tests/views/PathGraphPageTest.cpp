@@ -72,12 +72,13 @@ TEST(PathGraphPage, beforeComputeThePageIsEmptyInBothModes)
     }
 }
 
-TEST(PathGraphPage, radioButtonsStartUncheckedAndChartLengths)
+// The checked button is the series shown, from the first showing on.
+TEST(PathGraphPage, lengthButtonStartsCheckedAndLengthsAreCharted)
 {
     CGraphWindow window;
     window.Compute("1", "10");
     window.ShowGraph();
-    EXPECT_FALSE(window.Graph().GetDlgItemAs<QRadioButton>(IDC_LENGTH_MODE)->isChecked());
+    EXPECT_TRUE(window.Graph().GetDlgItemAs<QRadioButton>(IDC_LENGTH_MODE)->isChecked());
     EXPECT_FALSE(window.Graph().GetDlgItemAs<QRadioButton>(IDC_MAXIMUM_MODE)->isChecked());
     EXPECT_EQ(30, window.Graph().m_nTopOffset);
     EXPECT_TRUE(window.Paint().texts.contains("Paths Length: 1 to 10 "));
