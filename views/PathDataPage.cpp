@@ -59,7 +59,6 @@ bool CPathDataPage::OnInitDialog()
     pHeader->setSectionsClickable(true);
     connect(pHeader, &QHeaderView::sectionClicked, this, &CPathDataPage::OnColumnClick);
     CListExport::Install(*m_List, [this]() { return ExportFileName(); });
-    connect(&CPathSortState::Signal(), &CPathSortSignal::Changed, this, &CPathDataPage::ShowSortIndicator);
     ShowSortIndicator();
     connect(GetDlgItemAs<QPushButton>(IDC_COMPUTE), &QPushButton::clicked, this, &CPathDataPage::OnCompute);
     for (int nMode = 0; nMode < 3; ++nMode) {
@@ -136,7 +135,7 @@ void CPathDataPage::FillPage()
     } else {
         EmptyPage();
     }
-    SizeColumnsToHeaderAndContents(*m_List);
+    ShowSortIndicator();
 }
 
 void CPathDataPage::FillFields()
@@ -185,16 +184,18 @@ void CPathDataPage::EmptyPage()
 void CPathDataPage::OnColumnClick(int nColumn)
 {
     ListModel()->sort(nColumn, CPathSortState::Click(nColumn));
+    ShowSortIndicator();
 }
 
-// The header shows the sort state shared by every such list: the column
-// clicked last in any of them and its direction, which the next click on
-// that column reverses.
+// The header shows the order the rows are in, or no arrow while they are in
+// the order they were filled in. (The direction the next click sorts in is
+// the state shared by every such list.)
 void CPathDataPage::ShowSortIndicator()
 {
     QHeaderView* pHeader = m_List->header();
-    pHeader->setSortIndicatorShown(CPathSortState::Column() >= 0);
-    pHeader->setSortIndicator(CPathSortState::Column(), CPathSortState::Order());
+    const CPathListModel* pModel = ListModel();
+    pHeader->setSortIndicatorShown(pModel->SortedColumn() >= 0);
+    pHeader->setSortIndicator(pModel->SortedColumn(), pModel->SortedOrder());
     // The indicator takes room beside the title.
     SizeColumnsToHeaderAndContents(*m_List);
 }

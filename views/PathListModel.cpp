@@ -56,6 +56,7 @@ void CPathListModel::ShowRows(int64_t nRows)
 {
     m_Order.resize(static_cast<size_t>(nRows));
     std::iota(m_Order.begin(), m_Order.end(), 0);
+    m_nSortedColumn = -1;
     Refill(static_cast<int>(nRows));
 }
 
@@ -174,5 +175,7 @@ void CPathListModel::sort(int nColumn, Qt::SortOrder eOrder)
     std::stable_sort(order.begin(), order.end(), [this, bDescending](int32_t a, int32_t b) {
         return CompareSortKeys(m_SortKeys[a], m_SortKeys[b], bDescending) < 0;
     });
+    m_nSortedColumn = nColumn;
+    m_eSortedOrder = eOrder;
     Reorder(order);
 }

@@ -50,6 +50,10 @@ public:
     // shorter text comes first, texts of one length in character-code order;
     // descending is the opposite.
     static int CompareSortKeys(const QString& a, const QString& b, bool bDescending);
+    // The column and order the rows are sorted in: -1 while they are in the
+    // order they were filled in.
+    int SortedColumn() const { return m_nSortedColumn; }
+    Qt::SortOrder SortedOrder() const { return m_eSortedOrder; }
 
 protected:
     QString CellText(int nRow, int nColumn) const override;
@@ -72,4 +76,6 @@ private:
     // The text of every row in the column sorted last. Kept between sorts,
     // so its storage grows to the most rows sorted once and is reused.
     std::vector<QString> m_SortKeys;
+    int m_nSortedColumn = -1;
+    Qt::SortOrder m_eSortedOrder = Qt::AscendingOrder;
 };

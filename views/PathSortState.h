@@ -5,14 +5,7 @@
 // ascending.
 #pragma once
 
-#include <QObject>
-
-// Tells every list that the shared state changed, so each header shows it.
-class CPathSortSignal : public QObject {
-    Q_OBJECT
-signals:
-    void Changed();
-};
+#include <Qt>
 
 class CPathSortState {
 public:
@@ -21,20 +14,12 @@ public:
     {
         m_bDescending = nColumn == m_nColumn && !m_bDescending;
         m_nColumn = nColumn;
-        emit Signal().Changed();
         return Order();
     }
 
-    // The column clicked last, -1 before the first click.
-    static int Column() { return m_nColumn; }
     static Qt::SortOrder Order() { return m_bDescending ? Qt::DescendingOrder : Qt::AscendingOrder; }
-    static CPathSortSignal& Signal()
-    {
-        static CPathSortSignal signal;
-        return signal;
-    }
 
 private:
-    static inline int m_nColumn = -1;  // none clicked yet
+    static inline int m_nColumn = -1;  // the column clicked last; none yet
     static inline bool m_bDescending = false;
 };

@@ -176,14 +176,19 @@ TEST(PathDataPage, sortingAFrequencyTableKeepsCountsWithTheirValues)
     EXPECT_EQ(QStringList({"52", "2"}), window.Row(1));
 }
 
-// The sort column and direction of the shared state, as a header shows them.
+constexpr std::pair<int, Qt::SortOrder> NO_ARROW{-1, Qt::AscendingOrder};
+
+// The column and direction a header's arrow shows, NO_ARROW for none.
 std::pair<int, Qt::SortOrder> Indicator(CPathWindow& window)
 {
     const QHeaderView* pHeader = window.List().header();
-    EXPECT_TRUE(pHeader->isSortIndicatorShown());
+    if (!pHeader->isSortIndicatorShown() || pHeader->sortIndicatorSection() < 0)
+        return NO_ARROW;
     return {pHeader->sortIndicatorSection(), pHeader->sortIndicatorOrder()};
 }
 
+// The direction of the next click is shared; each header's arrow shows the
+// order its own rows are in.
 TEST(PathDataPage, sortDirectionIsSharedByEveryWindowAndOutlivesComputations)
 {
     CPathWindow first;
@@ -193,17 +198,32 @@ TEST(PathDataPage, sortDirectionIsSharedByEveryWindowAndOutlivesComputations)
 
     CPathWindow second;
     second.Compute("1", "10");
-    EXPECT_EQ(std::pair(1, Qt::AscendingOrder), Indicator(second)) << "a new list shows the shared state";
+    EXPECT_EQ(NO_ARROW, Indicator(second)) << "a new list is not sorted yet";
     second.ClickHeader(1);
     EXPECT_EQ(QString("19"), second.Cell(0, 1)) << "the column sorted last flips to descending";
     EXPECT_EQ(std::pair(1, Qt::DescendingOrder), Indicator(second));
-    EXPECT_EQ(std::pair(1, Qt::DescendingOrder), Indicator(first)) << "every list follows the shared state";
+    EXPECT_EQ(std::pair(1, Qt::AscendingOrder), Indicator(first)) << "the other list's rows stay as they are";
 
     first.Compute("1", "10");
     EXPECT_EQ(QString("0"), first.Cell(0, 1)) << "a new computation lists unsorted";
+    EXPECT_EQ(NO_ARROW, Indicator(first));
     first.ClickHeader(1);
     EXPECT_EQ(QString("0"), first.Cell(0, 1)) << "and the next click flips back to ascending";
     EXPECT_EQ(QString("19"), first.Cell(9, 1));
+}
+
+// Another list mode fills its rows anew: no arrow from the list before.
+TEST(PathDataPage, switchingTheListModeLeavesNoStaleArrow)
+{
+    CPathWindow window;
+    window.Compute("1", "10");
+    SortAscending(window, 1);
+    for (int nButton : {IDC_LENGTH_FREQUENCY, IDC_MAX_FREQUENCY, IDC_RAW_DATA}) {
+        window.ClickButton(nButton);
+        EXPECT_EQ(NO_ARROW, Indicator(window)) << nButton;
+    }
+    window.ClickHeader(0);
+    EXPECT_EQ(0, Indicator(window).first);
 }
 
 TEST(PathDataPage, switchingToTheGraphAndBackKeepsTheListAndItsOrder)
