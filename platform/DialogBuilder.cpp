@@ -56,8 +56,10 @@ QTreeView* MakeListView(const SControlTemplate& ctl)
     list->setUniformRowHeights(true);
     list->setItemsExpandable(false);
     list->setAllColumnsShowFocus(true);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setSelectionBehavior(QAbstractItemView::SelectItems);
+    // Whole rows, which Shift and Ctrl extend, as in a list view without the
+    // single-selection style; Ctrl+C copies the rows selected.
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->header()->setStretchLastSection(false);
     list->header()->setSectionsMovable(false);
     if (!(ctl.nStyle & CTL_BORDER))

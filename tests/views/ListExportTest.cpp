@@ -276,4 +276,32 @@ TEST(RecordListExport, BothRecordListsExportPlainDigits)
     }
 }
 
+// Shift+click, Ctrl+click and Shift+End extend the selection of a record
+// list, and Ctrl+C copies the rows so chosen.
+TEST(RecordListExport, ShiftAndCtrlExtendTheRowsCopied)
+{
+    CSearchWindow<> window;
+    window.Start(QStringLiteral("1"), QStringLiteral("10"));
+    ASSERT_TRUE(window.WaitUntilIdle());
+    QTreeView& list = window.List(IDC_MAXIMUM_LIST);  // 1, 2, 3 and 7
+    list.setFocus();
+    const auto clickRow = [&list](int nRow, Qt::KeyboardModifiers eModifiers) {
+        const QModelIndex index = list.model()->index(nRow, 0);
+        list.scrollTo(index);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, eModifiers, list.visualRect(index).center());
+    };
+    const auto copied = [&list]() {
+        QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
+        return Clipboard().split(u'\n', Qt::SkipEmptyParts).mid(1).join(u' ');
+    };
+    clickRow(0, Qt::NoModifier);
+    clickRow(1, Qt::ShiftModifier);
+    EXPECT_EQ(copied(), QStringLiteral("1\t1 2\t2"));
+    clickRow(3, Qt::ControlModifier);
+    EXPECT_EQ(copied(), QStringLiteral("1\t1 2\t2 7\t52"));
+    clickRow(1, Qt::NoModifier);
+    QTest::keyClick(&list, Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(copied(), QStringLiteral("2\t2 3\t16 7\t52"));
+}
+
 }  // namespace
