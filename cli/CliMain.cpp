@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/CommandLine.h"
+#include "cli/HelpFormatter.h"
 #include "cli/RangeCommand.h"
 #include "cli/RecordsCommand.h"
 #include "cli/SequenceCommand.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
 {
     CLI::App app("Collatz sequences: single sequences, ranges and record searches, with exact wide numbers.",
                  "tessaline-cli");
+    app.formatter(std::make_shared<CHelpFormatter>());
     app.set_version_flag("--version", "tessaline-cli " TESSALINE_VERSION);
     app.require_subcommand(1);
     SSequenceArguments sequence;

@@ -62,7 +62,7 @@ std::string CheckRange(int64_t nFirst, int64_t nLast)
 {
     if (nFirst <= nLast)
         return {};
-    return "LAST must not be below FIRST (" + std::to_string(nLast) + " < " + std::to_string(nFirst) + ")";
+    return "LAST (" + std::to_string(nLast) + ") must not be below FIRST (" + std::to_string(nFirst) + ")";
 }
 
 std::optional<int> ParseCommandLine(CLI::App& app, int argc, char** argv)

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "cli/CommandLine.h"
+#include "cli/HelpFormatter.h"
 #include "cli/MpiRecordSearch.h"
 #include "cli/RecordSearchSession.h"
 #include "cli/RecordsCommand.h"
@@ -33,6 +34,7 @@ SStart ShareStart(SStart start)
 int RunCoordinator(int argc, char** argv, int nRanks)
 {
     CLI::App app("The record search of tessaline-cli over the processes of an MPI run.", "tessaline-mpi");
+    app.formatter(std::make_shared<CHelpFormatter>());
     app.set_version_flag("--version", "tessaline-mpi " TESSALINE_VERSION);
     app.require_subcommand(1);
     SRecordsArguments arguments;

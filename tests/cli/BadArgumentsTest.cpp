@@ -2,6 +2,8 @@
 // 2, nothing on standard output.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "ChildProcess.h"
 
 namespace {
@@ -41,8 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SBadCase{{"records", "1", "9223372036854775807"},
                                "LAST: must be at most 9223372036854775806, not 9223372036854775807"},
                       SBadCase{{"range", "1", "1e19"}, "LAST: must be at most 9223372036854775806, not 1e19"},
-                      SBadCase{{"records", "10", "5"}, "tessaline-cli: LAST must not be below FIRST (5 < 10)"},
-                      SBadCase{{"range", "10", "5"}, "LAST must not be below FIRST (5 < 10)"},
+                      SBadCase{{"records", "10", "5"}, "tessaline-cli: LAST (5) must not be below FIRST (10)"},
+                      SBadCase{{"range", "10", "5"}, "LAST (5) must not be below FIRST (10)"},
                       SBadCase{{"records", "1", "10", "--fast"}, "--fast"},
                       SBadCase{{"records", "1", "10", "--threads", "0"}, "--threads"},
                       SBadCase{{"records", "1", "10", "--threads", "many"}, "--threads"},
@@ -67,6 +69,20 @@ TEST(CliHelpTest, HelpAndVersionGoToStandardOutput)
     const SChildResult version = RunChild(TESSALINE_CLI, {"--version"});
     EXPECT_EQ(version.m_nExitStatus, 0);
     EXPECT_EQ(version.m_szOut.rfind("tessaline-cli ", 0), 0u);
+}
+
+// Every help text fits an 80-column terminal, broken between words.
+TEST(CliHelpTest, HelpFitsEightyColumns)
+{
+    const std::vector<std::vector<std::string>> COMMANDS{{"--help"}, {"sequence", "--help"}, {"range", "--help"},
+                                                         {"records", "--help"}};
+    for (const std::vector<std::string>& arguments : COMMANDS) {
+        const SChildResult help = RunChild(TESSALINE_CLI, arguments);
+        ASSERT_EQ(help.m_nExitStatus, 0) << arguments[0];
+        std::istringstream lines(help.m_szOut);
+        for (std::string szLine; std::getline(lines, szLine);)
+            EXPECT_LE(szLine.size(), 80u) << arguments[0] << ": " << szLine;
+    }
 }
 
 }  // namespace

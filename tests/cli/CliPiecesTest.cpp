@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/Checkpoint.h"
+#include "cli/HelpFormatter.h"
 #include "cli/StartNumber.h"
 #include "cli/WideNumberText.h"
 
@@ -57,6 +58,24 @@ TEST(StartNumberTest, ReadsWhatPeopleWriteAndRefusesTheRest)
                 << c.m_pszText << ": " << number.m_szError;
         }
     }
+}
+
+TEST(WrapWordsTest, BreaksBetweenWordsOnly)
+{
+    const struct {
+        const char* pszText;
+        std::size_t nWidth;
+        const char* pszWrapped;
+    } CASES[] = {
+        {"", 10, ""},
+        {"short", 10, "short"},
+        {"one two three", 7, "one two\nthree"},
+        {"one two three", 13, "one two three"},
+        {"a verylongword b", 5, "a\nverylongword\nb"},
+        {"first line\nsecond line here\n", 11, "first line\nsecond line\nhere\n"},
+    };
+    for (const auto& c : CASES)
+        EXPECT_EQ(WrapWords(c.pszText, c.nWidth), c.pszWrapped) << c.pszText;
 }
 
 TEST(WideNumberTextTest, ReadsBackWhatToTextWrites)
