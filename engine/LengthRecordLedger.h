@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/RecordScan.h"
+#include "engine/RecordMerge.h"
 
 // What a scan knows of its range's own length records when a worker
 // computes a block. They let the worker pass over most even starts, exactly:
