@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/DescentRule.h"
+#include "engine/PredecessorRule.h"
+#include "engine/ResidueSieve.h"
 #include "engine/SequenceBlock.h"
 
 namespace {
 // Summaries are made this many at a time, so a block of any size needs only
 // this much room for them.
 constexpr int64_t SUMMARY_CHUNK = 1024;
+// A sieved chunk keeps a small share of its starts; the kernel gets a few
+// hundred of them at a time.
+constexpr int64_t SIEVE_CHUNK = 8 * SUMMARY_CHUNK;
 
 // Block-local records as the starts of a block come, in ascending order.
 class CBlockRecords {
@@ -61,6 +67,20 @@ void AddOddsAndCandidates(CBlockRecords& records, int64_t nFirst, int64_t nEnd, 
     }
 }
 
+// The starts of nFirst .. nEnd - 1 the sieve leaves, walked in full on the
+// block kernel.
+void AddSurvivors(CBlockRecords& records, int64_t nFirst, int64_t nEnd, const SLengthRecordsKnown& known,
+                  const SSieveBounds& sieve, std::vector<int64_t>& starts, std::span<CSequenceSummary> summaries)
+{
+    starts.clear();
+    for (int64_t n = nFirst; n < nEnd; ++n)
+        if (SieveLeaves(n, known, sieve))
+            starts.push_back(n);
+    SummarizeStarts(starts, summaries);
+    for (std::size_t i = 0; i < starts.size(); ++i)
+        records.Add(starts[i], summaries[i]);
+}
+
 // Whether known records rule out every even start of nFirst .. nEnd - 1
 // but a few, so that the chunk is best computed odd starts first.
 bool EvensMostlyKnown(int64_t nFirst, int64_t nEnd, const SLengthRecordsKnown& known)
@@ -70,9 +90,36 @@ bool EvensMostlyKnown(int64_t nFirst, int64_t nEnd, const SLengthRecordsKnown& k
 }
 }  // namespace
 
+bool SieveLeaves(int64_t nStart, const SLengthRecordsKnown& known, const SSieveBounds& sieve)
+{
+    if (PredecessorRulesOut(nStart, sieve.m_nRangeFirst))
+        return false;
+    if ((nStart & 1) == 0)
+        return known.MustCompute(nStart);
+    return !CResidueSieve::Search().RulesOutLength(nStart, sieve.m_nRangeFirst)
+           || MayBeMaximumRecord(nStart, sieve.m_nRangeFirst, sieve.m_nMaxBelow);
+}
+
 std::vector<SFoundRecord> FindBlockRecords(int64_t nFirst, int64_t nCount)
 {
     return FindBlockRecords(nFirst, nCount, SLengthRecordsKnown{});
+}
+
+std::vector<SFoundRecord> FindBlockRecords(int64_t nFirst, int64_t nCount, const SLengthRecordsKnown& known,
+                                           const SSieveBounds& sieve)
+{
+    if (!sieve.Sieves())
+        return FindBlockRecords(nFirst, nCount, known);
+    CBlockRecords records(nFirst);
+    const std::size_t nRoom = static_cast<std::size_t>(std::clamp<int64_t>(nCount, 0, SIEVE_CHUNK));
+    std::vector<int64_t> starts;
+    starts.reserve(nRoom);
+    std::vector<CSequenceSummary> summaries(nRoom);
+    for (int64_t nDone = 0; nDone < nCount; nDone += SIEVE_CHUNK) {
+        const int64_t nStart = nFirst + nDone;
+        AddSurvivors(records, nStart, nStart + std::min(SIEVE_CHUNK, nCount - nDone), known, sieve, starts, summaries);
+    }
+    return records.Take();
 }
 
 std::vector<SFoundRecord> FindBlockRecords(int64_t nFirst, int64_t nCount, const SLengthRecordsKnown& known)

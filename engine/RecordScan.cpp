@@ -15,6 +15,14 @@ int WorkerCount(int nThreads)
     nThreads = std::min(nThreads, RECORD_SCAN_MAX_THREADS);
     return nThreads > 1 ? nThreads : 0;
 }
+
+// The first start that may serve the sieve as a witness.
+int64_t SieveFirst(const SRecordScanJob& job, int64_t nFirst)
+{
+    if (!job.m_bSieve)
+        return SSieveBounds::NO_SIEVE;
+    return job.m_nSieveFirst > 0 ? std::min(job.m_nSieveFirst, nFirst) : nFirst;
+}
 }  // namespace
 
 int64_t ScanRecords(const SRecordScanJob& job, IRecordScanSink& sink)
@@ -23,7 +31,8 @@ int64_t ScanRecords(const SRecordScanJob& job, IRecordScanSink& sink)
     if (nNext >= job.m_nEnd)
         return nNext;
     const CBlockSizer sizer(job.m_nBlockSize, std::chrono::milliseconds(RECORD_SCAN_BLOCK_MS));
-    CLengthRecordLedger ledger(nNext);
+    CLengthRecordLedger ledger(nNext, SieveFirst(job, nNext));
+    ledger.PublishMaximum(job.m_Records.m_Max);
     CRecordBlockQueue blocks(nNext, job.m_nEnd, WorkerCount(job.m_nThreads), sizer, ledger);
     SRunningRecords running = job.m_Records;
     while (nNext < job.m_nEnd) {
@@ -33,6 +42,7 @@ int64_t ScanRecords(const SRecordScanJob& job, IRecordScanSink& sink)
         MergeBlockRecords(block.m_Records, running, sink);
         nNext += block.m_nCount;
         ledger.Publish(block.m_Records, nNext);
+        ledger.PublishMaximum(running.m_Max);
         sink.OnBlockDone(nNext);
     }
     return nNext;

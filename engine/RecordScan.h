@@ -27,6 +27,14 @@ struct SRecordScanJob {
     SRunningRecords m_Records;  // where the search starts from (a resumed search carries its records)
     int m_nThreads = 0;         // threads that compute; 0 or less: one per core
     int64_t m_nBlockSize = 0;   // 0: sized by time (RECORD_SCAN_BLOCK_MS)
+    // Compute only the starts that can set a record (BlockRecords.h); false:
+    // every start but the even ones known records rule out, as before.
+    bool m_bSieve = true;
+    // Smaller starts from here on may rule a start out (0: from m_nFirst):
+    // every start from here to m_nFirst - 1 must be merged, wherever this
+    // scan's records go, before them, and m_Records.m_Max must be at most
+    // the running maximum there.
+    int64_t m_nSieveFirst = 0;
     // Asked between blocks; true stops the scan. Empty: never stops.
     std::function<bool()> m_fnStop;
 };

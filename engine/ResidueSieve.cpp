@@ -1,0 +1,55 @@
+#include "engine/ResidueSieve.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+// c and d of the residue b after nBits shortcut steps, packed as
+// ((d * 32 + c) << nBits) + b, so that sorting groups equal (c, d) with
+// their residues ascending. d < 3^nBits and c <= nBits < 32.
+uint64_t ResidueKey(uint64_t nResidue, int nBits)
+{
+    uint64_t nValue = nResidue;
+    uint64_t nOdd = 0;
+    for (int i = 0; i < nBits; ++i) {
+        if (nValue & 1) {
+            nValue = (3 * nValue + 1) / 2;
+            ++nOdd;
+        } else {
+            nValue /= 2;
+        }
+    }
+    return ((nValue * 32 + nOdd) << nBits) + nResidue;
+}
+}  // namespace
+
+CResidueSieve::CResidueSieve(int nBits)
+    : m_nBits(nBits)
+    , m_nModulus(int64_t{1} << nBits)
+{
+    if (nBits < 1 || nBits > MAX_BITS)
+        throw std::invalid_argument("residue sieve bits out of range");
+    std::vector<uint64_t> keys(static_cast<std::size_t>(m_nModulus));
+    for (uint64_t b = 0; b < keys.size(); ++b)
+        keys[b] = ResidueKey(b, nBits);
+    std::sort(keys.begin(), keys.end());
+    m_Distances.assign(static_cast<std::size_t>(m_nModulus / 2), 0);
+    const uint64_t nResidueMask = static_cast<uint64_t>(m_nModulus - 1);
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        const uint64_t nResidue = keys[i] & nResidueMask;
+        if ((keys[i] >> nBits) == (keys[i - 1] >> nBits) && (nResidue & 1))
+            m_Distances[nResidue >> 1] = static_cast<uint32_t>(nResidue - (keys[i - 1] & nResidueMask));
+    }
+}
+
+double CResidueSieve::SurvivingShare() const
+{
+    const auto nRuledOut = std::count_if(m_Distances.begin(), m_Distances.end(), [](uint32_t d) { return d != 0; });
+    return 1.0 - static_cast<double>(nRuledOut) / static_cast<double>(m_Distances.size());
+}
+
+const CResidueSieve& CResidueSieve::Search()
+{
+    static const CResidueSieve sieve(SEARCH_BITS);
+    return sieve;
+}
