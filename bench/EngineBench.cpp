@@ -203,6 +203,8 @@ void BM_SieveShares(benchmark::State& state)
     state.counters["residue_but_maximum"] = share(nResidue);
     state.counters["walked"] = share(nLeft + nResidue);
     state.counters["residue_sieve_share"] = sieve.SurvivingShare();
+    state.counters["undecided_residues"] = static_cast<double>(sieve.Undecided().size()) / static_cast<double>(WINDOW);
+    state.counters["k"] = sieve.Bits();
     state.SetItemsProcessed(state.iterations() * WINDOW);
 }
 BENCHMARK(BM_SieveShares)->Arg(9)->Arg(12)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include "engine/BatchKernelAvx512.h"
 #include "engine/BatchKernelScalar.h"
 #include "engine/SequenceKernel.h"
+#include "engine/SmallValueTable.h"
 
 namespace {
 bool ProcessorRunsAvx512()
@@ -31,27 +32,27 @@ EBatchKernel BestBatchKernel()
 }
 
 namespace {
-template <typename TStarts>
+template <typename TKernel, typename TStarts>
 void SummarizeStartsOn(EBatchKernel kernel, const TStarts& starts, std::span<CSequenceSummary> summaries)
 {
 #ifdef TESSALINE_AVX512_KERNEL
     if (kernel == EBatchKernel::AVX512 && IsAvx512Available()) {
-        SummarizeStartsAvx512<CExactKernel>(starts, summaries);
+        SummarizeStartsAvx512<TKernel>(starts, summaries);
         return;
     }
 #else
     (void)kernel;
 #endif
-    SummarizeStartsScalar<CExactKernel>(starts, summaries);
+    SummarizeStartsScalar<TKernel>(starts, summaries);
 }
 }  // namespace
 
 void SummarizeBlockWith(EBatchKernel kernel, int64_t nFirst, std::span<CSequenceSummary> summaries, int64_t nStride)
 {
-    SummarizeStartsOn(kernel, SStrideStarts{nFirst, nStride}, summaries);
+    SummarizeStartsOn<CExactKernel>(kernel, SStrideStarts{nFirst, nStride}, summaries);
 }
 
 void SummarizeStartsWith(EBatchKernel kernel, std::span<const int64_t> starts, std::span<CSequenceSummary> summaries)
 {
-    SummarizeStartsOn(kernel, SListStarts{starts.data()}, summaries.first(starts.size()));
+    SummarizeStartsOn<CTableFinishKernel>(kernel, SListStarts{starts.data()}, summaries.first(starts.size()));
 }

@@ -26,7 +26,7 @@
 // Eight walks side by side, one per 64-bit lane, each as the scalar kernel
 // holds it (odd value, steps, maximum, step of the maximum), with the index
 // of its start in the block. A busy lane holds a start whose summary is not
-// written yet; a running lane is a busy one still stepping (1 < n <= LIMIT_64).
+// written yet; a running lane is a busy one still stepping (FLOOR <= n <= LIMIT_64).
 // The others stand still under the masks.
 struct SLaneGroup {
     __m512i m_vOdd;
@@ -59,13 +59,13 @@ TESSALINE_AVX512_TARGET inline __m512i TrailingZeros(__m512i vValue)
     return _mm512_sub_epi64(Set64(63), _mm512_lzcnt_epi64(vLowest));
 }
 
-// Busy lanes whose odd value is in 1 < n <= LIMIT_64, as one unsigned
-// comparison: n - 2 wraps to the top for n = 1.
+// Busy lanes whose odd value is in FLOOR <= n <= LIMIT_64, as one unsigned
+// comparison: n - FLOOR wraps to the top below FLOOR.
 template <typename TKernel>
 TESSALINE_AVX512_TARGET inline __mmask8 RunningLanes(const SLaneGroup& lanes)
 {
-    const __m512i vOffset = _mm512_sub_epi64(lanes.m_vOdd, Set64(2));
-    return _mm512_mask_cmple_epu64_mask(lanes.m_kBusy, vOffset, Set64(TKernel::LIMIT_64 - 2));
+    const __m512i vOffset = _mm512_sub_epi64(lanes.m_vOdd, Set64(TKernel::FLOOR));
+    return _mm512_mask_cmple_epu64_mask(lanes.m_kBusy, vOffset, Set64(TKernel::LIMIT_64 - TKernel::FLOOR));
 }
 
 // One odd-to-odd step of every running lane, exactly the scalar kernel's:
@@ -128,8 +128,8 @@ TESSALINE_AVX512_TARGET inline int64_t FillFreeLanes(SLaneGroup& lanes, const TS
 }
 
 // Writes the summaries of the busy lanes that stand still and frees them. A
-// lane at 1 is done; a lane above LIMIT_64 is finished by the scalar kernel
-// from where it stands, in 128 bits or beyond.
+// lane below FLOOR or above LIMIT_64 is finished by the kernel's Finish from
+// where it stands (at 1 it is done).
 template <typename TKernel>
 TESSALINE_AVX512_TARGET inline void WriteStoppedLanes(SLaneGroup& lanes, std::span<CSequenceSummary> summaries)
 {

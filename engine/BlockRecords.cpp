@@ -67,26 +67,66 @@ void AddOddsAndCandidates(CBlockRecords& records, int64_t nFirst, int64_t nEnd, 
     }
 }
 
-// The starts of nFirst .. nEnd - 1 the sieve leaves, walked in full on the
-// block kernel.
-void AddSurvivors(CBlockRecords& records, int64_t nFirst, int64_t nEnd, const SLengthRecordsKnown& known,
-                  const SSieveBounds& sieve, std::vector<int64_t>& starts, std::span<CSequenceSummary> summaries)
-{
-    starts.clear();
-    for (int64_t n = nFirst; n < nEnd; ++n)
-        if (SieveLeaves(n, known, sieve))
-            starts.push_back(n);
-    SummarizeStarts(starts, summaries);
-    for (std::size_t i = 0; i < starts.size(); ++i)
-        records.Add(starts[i], summaries[i]);
-}
-
 // Whether known records rule out every even start of nFirst .. nEnd - 1
 // but a few, so that the chunk is best computed odd starts first.
 bool EvensMostlyKnown(int64_t nFirst, int64_t nEnd, const SLengthRecordsKnown& known)
 {
     return nFirst > 4 && nFirst - 1 >= known.m_nRangeFirst && nFirst / 2 >= known.m_nRangeFirst
            && (nEnd - 1) / 2 < known.m_nKnownBelow;
+}
+
+// Every start of nFirst .. nEnd - 1 the sieve leaves, one by one.
+void CollectEachSurvivor(int64_t nFirst, int64_t nEnd, const SLengthRecordsKnown& known, const SSieveBounds& sieve,
+                         std::vector<int64_t>& starts)
+{
+    for (int64_t n = nFirst; n < nEnd; ++n)
+        if (SieveLeaves(n, known, sieve))
+            starts.push_back(n);
+}
+
+// The same where the residue sieve decides the descending classes and known
+// records all but a few even starts: only the undecided residues of each
+// period of 2^k are looked at, then the evens whose half is a known length
+// record are merged in.
+void CollectUndecidedSurvivors(int64_t nFirst, int64_t nEnd, const SLengthRecordsKnown& known,
+                               const SSieveBounds& sieve, std::vector<int64_t>& starts)
+{
+    const CResidueSieve& residues = CResidueSieve::Search();
+    const std::vector<uint32_t>& undecided = residues.Undecided();
+    const int64_t nModulus = int64_t{1} << residues.Bits();
+    for (int64_t nBase = nFirst & ~(nModulus - 1); nBase < nEnd; nBase += nModulus) {
+        const auto nLow = static_cast<uint32_t>(std::max(nFirst, nBase) - nBase);
+        const int64_t nHigh = std::min(nEnd, nBase + nModulus) - nBase;
+        for (auto it = std::lower_bound(undecided.begin(), undecided.end(), nLow); it != undecided.end() && *it < nHigh;
+             ++it) {
+            const int64_t n = nBase + *it;
+            if (!PredecessorRulesOut(n, sieve.m_nRangeFirst)
+                && (residues.WitnessDistance(n) == 0 || MayBeMaximumRecord(n, sieve.m_nRangeFirst, sieve.m_nMaxBelow)))
+                starts.push_back(n);
+        }
+    }
+    const std::size_t nOdds = starts.size();
+    const auto halves = std::lower_bound(known.m_Numbers.begin(), known.m_Numbers.end(), (nFirst + 1) / 2);
+    for (auto it = halves; it != known.m_Numbers.end() && 2 * *it < nEnd; ++it)
+        if (!PredecessorRulesOut(2 * *it, sieve.m_nRangeFirst))
+            starts.push_back(2 * *it);
+    std::inplace_merge(starts.begin(), starts.begin() + static_cast<std::ptrdiff_t>(nOdds), starts.end());
+}
+
+// The starts of nFirst .. nEnd - 1 the sieve leaves, walked in full on the
+// block kernel.
+void AddSurvivors(CBlockRecords& records, int64_t nFirst, int64_t nEnd, const SLengthRecordsKnown& known,
+                  const SSieveBounds& sieve, std::vector<int64_t>& starts, std::span<CSequenceSummary> summaries)
+{
+    starts.clear();
+    if (EvensMostlyKnown(nFirst, nEnd, known)
+        && CResidueSieve::Search().DecidesDescents(nFirst, nEnd, sieve.m_nRangeFirst, sieve.m_nMaxBelow))
+        CollectUndecidedSurvivors(nFirst, nEnd, known, sieve, starts);
+    else
+        CollectEachSurvivor(nFirst, nEnd, known, sieve, starts);
+    SummarizeStarts(starts, summaries);
+    for (std::size_t i = 0; i < starts.size(); ++i)
+        records.Add(starts[i], summaries[i]);
 }
 }  // namespace
 

@@ -21,6 +21,35 @@ uint64_t ResidueKey(uint64_t nResidue, int nBits)
     }
     return ((nValue * 32 + nOdd) << nBits) + nResidue;
 }
+
+// Whether every start 2^k a + b, a >= 1, falls below itself within nBits
+// shortcut steps, by the first step j with 3^(c_j) < 2^j (see the header).
+bool Descends(uint64_t nResidue, int nBits)
+{
+    uint64_t nValue = nResidue;
+    uint64_t nThrees = 1;  // 3^(c_j), below 2^j until the descent: at most 2^nBits
+    for (int j = 1; j <= nBits; ++j) {
+        if (nValue & 1) {
+            nValue = (3 * nValue + 1) / 2;
+            nThrees *= 3;
+        } else {
+            nValue /= 2;
+        }
+        const uint64_t nPower = uint64_t{1} << j;
+        if (nThrees < nPower)
+            return nValue < nResidue || nValue - nResidue < (uint64_t{1} << (nBits - j)) * (nPower - nThrees);
+    }
+    return false;
+}
+
+// 2 (3/2)^nBits rounded up.
+uint64_t PeakGrowth(int nBits)
+{
+    uint64_t nThrees = 1;
+    for (int i = 0; i < nBits; ++i)
+        nThrees *= 3;
+    return (2 * nThrees + (uint64_t{1} << nBits) - 1) >> nBits;
+}
 }  // namespace
 
 CResidueSieve::CResidueSieve(int nBits)
@@ -40,6 +69,16 @@ CResidueSieve::CResidueSieve(int nBits)
         if ((keys[i] >> nBits) == (keys[i - 1] >> nBits) && (nResidue & 1))
             m_Distances[nResidue >> 1] = static_cast<uint32_t>(nResidue - (keys[i - 1] & nResidueMask));
     }
+    for (uint32_t b = 1; b < m_nModulus; b += 2)
+        if (m_Distances[b >> 1] == 0 || !Descends(b, nBits))
+            m_Undecided.push_back(b);
+    m_nPeakGrowth = PeakGrowth(nBits);
+}
+
+bool CResidueSieve::DecidesDescents(int64_t nFirst, int64_t nEnd, int64_t nRangeFirst, uint64_t nMaxBelow) const
+{
+    return nFirst >= m_nModulus && nFirst - m_nModulus >= nRangeFirst && nFirst / 2 >= nRangeFirst
+           && static_cast<uint64_t>(nEnd) < nMaxBelow / m_nPeakGrowth;
 }
 
 double CResidueSieve::SurvivingShare() const

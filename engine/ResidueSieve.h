@@ -18,12 +18,24 @@
 // records count from the range's first start; the nearest such b' gives the
 // largest witness. (8j + 5 against 8j + 4 is the smallest case: both reach
 // 3j + 2 in three steps.) It says nothing of maxima.
+//
+// The same table tells which classes fall below their start within k steps:
+// let j be the first step with 3^(c_j) < 2^j (c_j odd steps among the first
+// j). Then T^j(n) = 3^(c_j) 2^(k - j) a + T^j(b) is below n = 2^k a + b for
+// every a >= 1 when T^j(b) - b < 2^(k - j) (2^j - 3^(c_j)), which the table
+// checks class by class (such a class "descends"). The value reached is at
+// least n / 2 (the step that takes 3^c / 2^j below 1 is a halving, from 1 or
+// more), and every value before it at most DESCENT_PEAK_GROWTH (n + 1):
+// a shortcut step at most multiplies x + 1 by 3/2, and the plain loop's
+// 3x + 1 is twice a shortcut value. So where n / 2 lies in the range and
+// DESCENT_PEAK_GROWTH (n + 1) is at most the running maximum record, a start
+// of a descending class sets no maximum record (DescentRule.h), unwalked.
 class CResidueSieve {
 public:
     // The k of the sieve the record search uses, chosen by measurement
     // (bench/README.md): larger tables rule out more starts but cost start-up
     // time and cache.
-    static constexpr int SEARCH_BITS = 20;
+    static constexpr int SEARCH_BITS = 22;
     // Keys of (c, d, b) are packed in 64 bits while 3^k 2^5 2^k fits them.
     static constexpr int MAX_BITS = 22;
 
@@ -52,11 +64,28 @@ public:
     // The share of odd residues that no smaller residue rules out.
     double SurvivingShare() const;
 
-    // The sieve of SEARCH_BITS, built on first use (about 2 MB).
+    // The odd residues, ascending, whose starts the search must look at
+    // where the descent of the others counts: those with no witness, and
+    // those that do not descend.
+    const std::vector<uint32_t>& Undecided() const { return m_Undecided; }
+
+    // 2 (3/2)^k, rounded up: the bound of the values before a descent.
+    uint64_t DescentPeakGrowth() const { return m_nPeakGrowth; }
+
+    // Whether every start of nFirst .. nEnd - 1 (2^k or more) of a
+    // descending class with a witness is ruled out: its witness and the
+    // value it descends to lie in the range from nRangeFirst, and its peak
+    // before is at most nMaxBelow.
+    bool DecidesDescents(int64_t nFirst, int64_t nEnd, int64_t nRangeFirst, uint64_t nMaxBelow) const;
+
+    // The sieve of SEARCH_BITS, built on first use (about 10 MB, and 32 MB
+    // more while it is built, in about half a second).
     static const CResidueSieve& Search();
 
 private:
     int m_nBits;
     int64_t m_nModulus;
     std::vector<uint32_t> m_Distances;  // by odd residue b, at b / 2
+    std::vector<uint32_t> m_Undecided;
+    uint64_t m_nPeakGrowth = 0;
 };

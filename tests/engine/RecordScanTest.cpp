@@ -218,7 +218,8 @@ TEST(RecordScanTest, AResumedScanCarriesTheRunningRecords)
 }
 
 // The sieved scan against one start at a time, which computes every start:
-// the whole of 1..2^20; ranges whose FIRST lies just below, on and just above
+// the whole of 1..2^21 + 2^17 (from 2^21 on, the descending classes of the
+// 2^20 sieve go unwalked); ranges whose FIRST lies just below, on and just above
 // a multiple of the sieve's 2^k; ranges whose FIRST lies between n/2 and n
 // for record starts n (where witnesses fall below FIRST); random ranges up to
 // 10^12 (seed printed). With 1, 2 and 7 threads, and tiny blocks where the
@@ -226,7 +227,7 @@ TEST(RecordScanTest, AResumedScanCarriesTheRunningRecords)
 TEST(RecordScanTest, SievedScansGiveTheRecordsOfEveryStart)
 {
     const int64_t nSieve = int64_t{1} << CResidueSieve::SEARCH_BITS;
-    std::vector<SStartRange> ranges = {{1, (int64_t{1} << 20) + 1}};
+    std::vector<SStartRange> ranges = {{1, (int64_t{1} << 21) + (int64_t{1} << 17)}};
     for (const int64_t nMultiple : {nSieve, 3 * nSieve, 1000 * nSieve})
         for (const int64_t nOffset : {-2, -1, 0, 1, 2})
             ranges.push_back({nMultiple + nOffset, nMultiple + nOffset + 3000});
