@@ -108,7 +108,7 @@ SSieveBounds SearchBoundsNear(int64_t nDigits)
 {
     const uint64_t nBase = static_cast<uint64_t>(StartsNear(nDigits).front());
     const uint64_t nMax = nBase > (uint64_t{1} << 32) ? UINT64_MAX : nBase * nBase;
-    return SSieveBounds{1, nMax};
+    return SSieveBounds{1, nMax, &CResidueSieve::Search()};
 }
 
 SLengthRecordsKnown KnownBelow(int64_t nBelow)
@@ -203,7 +203,8 @@ void BM_SieveShares(benchmark::State& state)
     state.counters["residue_but_maximum"] = share(nResidue);
     state.counters["walked"] = share(nLeft + nResidue);
     state.counters["residue_sieve_share"] = sieve.SurvivingShare();
-    state.counters["undecided_residues"] = static_cast<double>(sieve.Undecided().size()) / static_cast<double>(WINDOW);
+    const double dOddResidues = static_cast<double>(int64_t{1} << (sieve.Bits() - 1));
+    state.counters["undecided_residues"] = static_cast<double>(sieve.Undecided().size()) / dOddResidues;
     state.counters["k"] = sieve.Bits();
     state.SetItemsProcessed(state.iterations() * WINDOW);
 }

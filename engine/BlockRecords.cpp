@@ -91,7 +91,7 @@ void CollectEachSurvivor(int64_t nFirst, int64_t nEnd, const SLengthRecordsKnown
 void CollectUndecidedSurvivors(int64_t nFirst, int64_t nEnd, const SLengthRecordsKnown& known,
                                const SSieveBounds& sieve, std::vector<int64_t>& starts)
 {
-    const CResidueSieve& residues = CResidueSieve::Search();
+    const CResidueSieve& residues = *sieve.m_pResidues;
     const std::vector<uint32_t>& undecided = residues.Undecided();
     const int64_t nModulus = int64_t{1} << residues.Bits();
     for (int64_t nBase = nFirst & ~(nModulus - 1); nBase < nEnd; nBase += nModulus) {
@@ -119,8 +119,8 @@ void AddSurvivors(CBlockRecords& records, int64_t nFirst, int64_t nEnd, const SL
                   const SSieveBounds& sieve, std::vector<int64_t>& starts, std::span<CSequenceSummary> summaries)
 {
     starts.clear();
-    if (EvensMostlyKnown(nFirst, nEnd, known)
-        && CResidueSieve::Search().DecidesDescents(nFirst, nEnd, sieve.m_nRangeFirst, sieve.m_nMaxBelow))
+    if (EvensMostlyKnown(nFirst, nEnd, known) && sieve.m_pResidues
+        && sieve.m_pResidues->DecidesDescents(nFirst, nEnd, sieve.m_nRangeFirst, sieve.m_nMaxBelow))
         CollectUndecidedSurvivors(nFirst, nEnd, known, sieve, starts);
     else
         CollectEachSurvivor(nFirst, nEnd, known, sieve, starts);
@@ -136,7 +136,7 @@ bool SieveLeaves(int64_t nStart, const SLengthRecordsKnown& known, const SSieveB
         return false;
     if ((nStart & 1) == 0)
         return known.MustCompute(nStart);
-    return !CResidueSieve::Search().RulesOutLength(nStart, sieve.m_nRangeFirst)
+    return !sieve.m_pResidues || !sieve.m_pResidues->RulesOutLength(nStart, sieve.m_nRangeFirst)
            || MayBeMaximumRecord(nStart, sieve.m_nRangeFirst, sieve.m_nMaxBelow);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ResidueSieve.h"
+
 namespace {
 // Collects the numbers of the length records a merge passes on.
 class CLengthNumbers : public IRecordScanSink {
@@ -59,5 +61,7 @@ void CLengthRecordLedger::PublishMaximum(const CWideNumber& max)
 
 SSieveBounds CLengthRecordLedger::SieveBounds() const
 {
-    return SSieveBounds{m_nSieveFirst, m_nMaxBelow.load(std::memory_order_relaxed)};
+    if (m_nSieveFirst == SSieveBounds::NO_SIEVE)
+        return SSieveBounds{};
+    return SSieveBounds{m_nSieveFirst, m_nMaxBelow.load(std::memory_order_relaxed), CResidueSieve::SearchIfBuilt()};
 }

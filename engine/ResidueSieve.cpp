@@ -1,7 +1,13 @@
 #include "engine/ResidueSieve.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 
 namespace {
 // c and d of the residue b after nBits shortcut steps, packed as
@@ -87,8 +93,68 @@ double CResidueSieve::SurvivingShare() const
     return 1.0 - static_cast<double>(nRuledOut) / static_cast<double>(m_Distances.size());
 }
 
+namespace {
+// Builds the search's sieve on a thread of its own, or here when no thread
+// can be made; joined at the end of the program.
+class CSearchSieveBuilder {
+public:
+    CSearchSieveBuilder()
+    {
+        try {
+            m_Thread = std::thread([this] { Build(); });
+        } catch (const std::system_error&) {
+            Build();
+        }
+    }
+    ~CSearchSieveBuilder()
+    {
+        if (m_Thread.joinable())
+            m_Thread.join();
+    }
+    CSearchSieveBuilder(const CSearchSieveBuilder&) = delete;
+    CSearchSieveBuilder& operator=(const CSearchSieveBuilder&) = delete;
+
+    const CResidueSieve* IfBuilt() const { return m_bBuilt.load(std::memory_order_acquire) ? m_pSieve.get() : nullptr; }
+
+    const CResidueSieve& Wait()
+    {
+        std::unique_lock lock(m_Mutex);
+        m_Built.wait(lock, [this] { return m_bBuilt.load(); });
+        return *m_pSieve;
+    }
+
+private:
+    void Build()
+    {
+        auto pSieve = std::make_unique<CResidueSieve>(CResidueSieve::SEARCH_BITS);
+        {
+            std::lock_guard lock(m_Mutex);
+            m_pSieve = std::move(pSieve);
+            m_bBuilt.store(true, std::memory_order_release);
+        }
+        m_Built.notify_all();
+    }
+
+    std::mutex m_Mutex;
+    std::condition_variable m_Built;
+    std::unique_ptr<CResidueSieve> m_pSieve;
+    std::atomic<bool> m_bBuilt = false;
+    std::thread m_Thread;  // last: it starts once the rest is made
+};
+
+CSearchSieveBuilder& SearchSieveBuilder()
+{
+    static CSearchSieveBuilder builder;
+    return builder;
+}
+}  // namespace
+
+const CResidueSieve* CResidueSieve::SearchIfBuilt()
+{
+    return SearchSieveBuilder().IfBuilt();
+}
+
 const CResidueSieve& CResidueSieve::Search()
 {
-    static const CResidueSieve sieve(SEARCH_BITS);
-    return sieve;
+    return SearchSieveBuilder().Wait();
 }

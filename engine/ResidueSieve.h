@@ -78,8 +78,12 @@ public:
     // before is at most nMaxBelow.
     bool DecidesDescents(int64_t nFirst, int64_t nEnd, int64_t nRangeFirst, uint64_t nMaxBelow) const;
 
-    // The sieve of SEARCH_BITS, built on first use (about 10 MB, and 32 MB
-    // more while it is built, in about half a second).
+    // The sieve of SEARCH_BITS (about 10 MB, and 32 MB more while it is
+    // built, in about half a second). The first call starts its building on
+    // a thread of its own; until it is built, SearchIfBuilt gives null (and
+    // a search goes on without it, so a stop is answered as quickly as
+    // ever), Search waits for it.
+    static const CResidueSieve* SearchIfBuilt();
     static const CResidueSieve& Search();
 
 private:

@@ -226,6 +226,7 @@ TEST(RecordScanTest, AResumedScanCarriesTheRunningRecords)
 // range is short.
 TEST(RecordScanTest, SievedScansGiveTheRecordsOfEveryStart)
 {
+    CResidueSieve::Search();  // built, so that every rule takes part
     const int64_t nSieve = int64_t{1} << CResidueSieve::SEARCH_BITS;
     std::vector<SStartRange> ranges = {{1, (int64_t{1} << 21) + (int64_t{1} << 17)}};
     for (const int64_t nMultiple : {nSieve, 3 * nSieve, 1000 * nSieve})
@@ -265,6 +266,7 @@ TEST(RecordScanTest, SievedScansGiveTheRecordsOfEveryStart)
 // those of the whole range.
 TEST(RecordScanTest, ScansThatSieveFromAnEarlierStartMergeExactly)
 {
+    CResidueSieve::Search();
     for (const int64_t nCut : {int64_t{3}, int64_t{77031}, int64_t{500001}}) {
         SCOPED_TRACE(nCut);
         CCollector first;
@@ -280,6 +282,37 @@ TEST(RecordScanTest, ScansThatSieveFromAnEarlierStartMergeExactly)
         std::vector<SFoundRecord> joined = first.m_Records;
         joined.insert(joined.end(), merged.m_Records.begin(), merged.m_Records.end());
         EXPECT_EQ(joined, RecordsToAMillion());
+    }
+}
+
+// Until the residue sieve is built a block goes without it: the records it
+// lists merge to the same records as with it, and as one start at a time.
+// A block just past 2^k in a search from 1, so that the descending classes
+// go unwalked with the sieve.
+TEST(RecordScanTest, BlocksWithAndWithoutTheResidueSieveMergeAlike)
+{
+    const int64_t nFirst = (int64_t{1} << CResidueSieve::SEARCH_BITS) + 4096;
+    const int64_t nEnd = nFirst + 20000;
+    const std::vector<SFoundRecord> all = RecordsOneByOne(1, nEnd);
+    SLengthRecordsKnown known{1, nFirst, {}};
+    SRunningRecords before;
+    std::vector<SFoundRecord> expected;
+    for (const SFoundRecord& record : all) {
+        if (record.m_nNumber >= nFirst) {
+            expected.push_back(record);
+        } else if (record.m_eKind == ERecordKind::Maximum) {
+            before.m_Max = record.m_Max;
+        } else {
+            before.m_nLength = record.m_nLength;
+            known.m_Numbers.push_back(record.m_nNumber);
+        }
+    }
+    for (const CResidueSieve* pResidues : {static_cast<const CResidueSieve*>(nullptr), &CResidueSieve::Search()}) {
+        SRunningRecords running = before;
+        CCollector collector;
+        const SSieveBounds bounds{1, UInt64Below(before.m_Max), pResidues};
+        MergeBlockRecords(FindBlockRecords(nFirst, nEnd - nFirst, known, bounds), running, collector);
+        EXPECT_EQ(collector.m_Records, expected) << (pResidues != nullptr);
     }
 }
 
