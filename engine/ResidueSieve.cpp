@@ -95,24 +95,19 @@ double CResidueSieve::SurvivingShare() const
 
 namespace {
 // Builds the search's sieve on a thread of its own, or here when no thread
-// can be made; joined at the end of the program.
+// can be made. The thread is not waited for at the end of the program (a
+// short search would wait for it at its exit): builder and sieve are never
+// destroyed, and the thread touches nothing else.
 class CSearchSieveBuilder {
 public:
     CSearchSieveBuilder()
     {
         try {
-            m_Thread = std::thread([this] { Build(); });
+            std::thread([this] { Build(); }).detach();
         } catch (const std::system_error&) {
             Build();
         }
     }
-    ~CSearchSieveBuilder()
-    {
-        if (m_Thread.joinable())
-            m_Thread.join();
-    }
-    CSearchSieveBuilder(const CSearchSieveBuilder&) = delete;
-    CSearchSieveBuilder& operator=(const CSearchSieveBuilder&) = delete;
 
     const CResidueSieve* IfBuilt() const { return m_bBuilt.load(std::memory_order_acquire) ? m_pSieve.get() : nullptr; }
 
@@ -139,13 +134,12 @@ private:
     std::condition_variable m_Built;
     std::unique_ptr<CResidueSieve> m_pSieve;
     std::atomic<bool> m_bBuilt = false;
-    std::thread m_Thread;  // last: it starts once the rest is made
 };
 
 CSearchSieveBuilder& SearchSieveBuilder()
 {
-    static CSearchSieveBuilder builder;
-    return builder;
+    static CSearchSieveBuilder* const pBuilder = new CSearchSieveBuilder;
+    return *pBuilder;
 }
 }  // namespace
 
