@@ -15,10 +15,14 @@
 #include <vector>
 
 #include "engine/BatchKernel.h"
+#include "engine/BlockRecords.h"
+#include "engine/DescentRule.h"
 #include "engine/PathStatistics.h"
 #include "engine/RecordScan.h"
+#include "engine/PredecessorRule.h"
 #include "engine/ProgressReceiver.h"
 #include "engine/ReferenceSequence.h"
+#include "engine/ResidueSieve.h"
 #include "engine/SequenceStepper.h"
 
 namespace {
@@ -95,6 +99,116 @@ void BM_Avx512Block(benchmark::State& state)
     MeasureBlock(state, EBatchKernel::AVX512);
 }
 BENCHMARK(BM_Avx512Block)->Arg(6)->Arg(9)->Arg(12)->Arg(17);
+
+// What the sieve leaves of a search from 1 near 10^nDigits: every length
+// record below the window known (none falls in it, so no even start is
+// left) and a running maximum record of about the square of the starts
+// (10^18 near 10^9, saturated at 2^64 near 10^12).
+SSieveBounds SearchBoundsNear(int64_t nDigits)
+{
+    const uint64_t nBase = static_cast<uint64_t>(StartsNear(nDigits).front());
+    const uint64_t nMax = nBase > (uint64_t{1} << 32) ? UINT64_MAX : nBase * nBase;
+    return SSieveBounds{1, nMax, &CResidueSieve::Search()};
+}
+
+SLengthRecordsKnown KnownBelow(int64_t nBelow)
+{
+    return SLengthRecordsKnown{1, nBelow, {}};
+}
+
+// The first STARTS_PER_ITERATION starts from 10^nDigits on that the sieve
+// leaves.
+std::vector<int64_t> SurvivorsNear(int64_t nDigits)
+{
+    const int64_t nBase = StartsNear(nDigits).front();
+    const SSieveBounds bounds = SearchBoundsNear(nDigits);
+    const SLengthRecordsKnown known = KnownBelow(nBase);
+    std::vector<int64_t> starts;
+    for (int64_t n = nBase; static_cast<int64_t>(starts.size()) < STARTS_PER_ITERATION; ++n)
+        if (SieveLeaves(n, known, bounds))
+            starts.push_back(n);
+    return starts;
+}
+
+// The plain loop on the starts the sieve leaves: the baseline of the list
+// kernels below, per computed start.
+void BM_PlainLoopSurvivors(benchmark::State& state)
+{
+    const std::vector<int64_t> starts = SurvivorsNear(state.range(0));
+    for (auto _ : state)
+        for (const int64_t nStart : starts)
+            benchmark::DoNotOptimize(ReferenceSummarizeSequence(nStart));
+    state.SetItemsProcessed(state.iterations() * STARTS_PER_ITERATION);
+}
+BENCHMARK(BM_PlainLoopSurvivors)->Arg(9)->Arg(12);
+
+// The same starts as a list through SummarizeStartsWith.
+void MeasureList(benchmark::State& state, EBatchKernel kernel)
+{
+    if (kernel == EBatchKernel::AVX512 && !IsAvx512Available()) {
+        state.SkipWithError("this processor has no AVX-512");
+        return;
+    }
+    const std::vector<int64_t> starts = SurvivorsNear(state.range(0));
+    std::vector<CSequenceSummary> summaries(starts.size());
+    for (auto _ : state) {
+        SummarizeStartsWith(kernel, starts, summaries);
+        benchmark::DoNotOptimize(summaries.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * STARTS_PER_ITERATION);
+}
+
+void BM_ScalarList(benchmark::State& state)
+{
+    MeasureList(state, EBatchKernel::SCALAR);
+}
+BENCHMARK(BM_ScalarList)->Arg(9)->Arg(12);
+
+void BM_Avx512List(benchmark::State& state)
+{
+    MeasureList(state, EBatchKernel::AVX512);
+}
+BENCHMARK(BM_Avx512List)->Arg(9)->Arg(12);
+
+// The share of the starts from 10^nDigits on (2^20 of them) that each rule
+// rules out, in the order the search applies them, and the share left.
+void BM_SieveShares(benchmark::State& state)
+{
+    constexpr int64_t WINDOW = int64_t{1} << 20;
+    const int64_t nBase = StartsNear(state.range(0)).front();
+    const SSieveBounds bounds = SearchBoundsNear(state.range(0));
+    const SLengthRecordsKnown known = KnownBelow(nBase);
+    const CResidueSieve& sieve = CResidueSieve::Search();
+    int64_t nPredecessor = 0, nEven = 0, nResidue = 0, nDescent = 0, nLeft = 0;
+    for (auto _ : state) {
+        nPredecessor = nEven = nResidue = nDescent = nLeft = 0;
+        for (int64_t n = nBase; n < nBase + WINDOW; ++n) {
+            if (PredecessorRulesOut(n, bounds.m_nRangeFirst))
+                ++nPredecessor;
+            else if ((n & 1) == 0)
+                ++(known.MustCompute(n) ? nLeft : nEven);
+            else if (!sieve.RulesOutLength(n, bounds.m_nRangeFirst))
+                ++nLeft;
+            else if (MayBeMaximumRecord(n, bounds.m_nRangeFirst, bounds.m_nMaxBelow))
+                ++nResidue;
+            else
+                ++nDescent;
+        }
+    }
+    const auto share = [](int64_t nCount) { return static_cast<double>(nCount) / static_cast<double>(WINDOW); };
+    state.counters["predecessor"] = share(nPredecessor);
+    state.counters["even"] = share(nEven);
+    state.counters["residue_then_descent"] = share(nDescent);
+    state.counters["residue_but_maximum"] = share(nResidue);
+    state.counters["walked"] = share(nLeft + nResidue);
+    state.counters["residue_sieve_share"] = sieve.SurvivingShare();
+    const double dOddResidues = static_cast<double>(int64_t{1} << (sieve.Bits() - 1));
+    state.counters["undecided_residues"] = static_cast<double>(sieve.Undecided().size()) / dOddResidues;
+    state.counters["k"] = sieve.Bits();
+    state.SetItemsProcessed(state.iterations() * WINDOW);
+}
+BENCHMARK(BM_SieveShares)->Arg(9)->Arg(12)->Unit(benchmark::kMillisecond);
 
 constexpr int64_t FULL_LAST = PATHS_CAPACITY;  // 1..250001 fills every entry
 
@@ -263,15 +377,18 @@ public:
     int64_t m_nRecords = 0;
 };
 
-// The record search of 1..range(0); range(1) threads, 0 for every core.
-// Wall-clock time: the work is done on other threads than this one.
-// Ranges of 10^7 and 10^8 for quick runs, 10^9 for the figure that counts.
+// The record search of 1..range(0); range(1) threads, 0 for every core;
+// range(2) 1 for the sieved search, 0 for every start but the even ones
+// known records rule out, as before. Wall-clock time: the work is done on
+// other threads than this one. Ranges of 10^7 and 10^8 for quick runs, 10^9
+// and 10^10 for the figures that count.
 void BM_RecordSearch(benchmark::State& state)
 {
     SRecordScanJob job;
     job.m_nFirst = 1;
     job.m_nEnd = state.range(0) + 1;
     job.m_nThreads = static_cast<int>(state.range(1));
+    job.m_bSieve = state.range(2) != 0;
     CRecordCount count;
     const std::clock_t nStart = std::clock();
     for (auto _ : state)
@@ -284,13 +401,10 @@ void BM_RecordSearch(benchmark::State& state)
     state.counters["cpu_s_all_threads"] = static_cast<double>(std::clock() - nStart) / CLOCKS_PER_SEC / dIterations;
 }
 BENCHMARK(BM_RecordSearch)
-    ->ArgNames({"last", "threads"})
-    ->Args({10000000, 0})
-    ->Args({10000000, 1})
-    ->Args({100000000, 0})
-    ->Args({100000000, 1})
-    ->Args({1000000000, 0})
-    ->Args({1000000000, 1})
+    ->ArgNames({"last", "threads", "sieve"})
+    ->ArgsProduct({{10000000, 100000000, 1000000000}, {0, 1}, {0, 1}})
+    ->Args({10000000000, 0, 1})
+    ->Args({10000000000, 0, 0})
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);

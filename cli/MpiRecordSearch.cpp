@@ -18,6 +18,12 @@ constexpr int COORDINATOR = 0;
 constexpr int TAG_RESULT = 1;  // worker to rank 0: an item's records, and a request for the next
 constexpr int TAG_WORK = 2;    // rank 0 to worker: the next item; a count of 0 says stop
 
+// An item: its first start and count, the first start of this run (every
+// start from there is merged before the item, so the worker's sieve may
+// compare with it) and the three limbs of rank 0's running maximum record
+// when it was handed out (a lower bound of the one it is merged with).
+constexpr int ITEM_SIZE = 6;
+
 // An item is a few dozen blocks per rank over the range, at least one
 // block and at most 2^26 numbers: small enough to spread the work evenly
 // and to lose little when a rank dies, large enough that rank 0 only merges
@@ -70,15 +76,18 @@ bool DecodeResult(const std::vector<int64_t>& message, SItemResult& result)
     return true;
 }
 
-// The local records of an item: a scan from zero records, which gives
-// every start that beats all earlier starts of the item.
-std::vector<SFoundRecord> FindItemRecords(int64_t nFirst, int64_t nCount, int nThreads)
+// The local records of an item: a scan from zero records but the maximum
+// rank 0 had, which gives every start that beats all earlier starts of the
+// item and can still be a record of the whole range.
+std::vector<SFoundRecord> FindItemRecords(const int64_t (&item)[ITEM_SIZE], int nThreads)
 {
     CCollectingSink sink;
     SRecordScanJob job;
-    job.m_nFirst = nFirst;
-    job.m_nEnd = nFirst + nCount;
+    job.m_nFirst = item[0];
+    job.m_nEnd = item[0] + item[1];
     job.m_nThreads = nThreads;
+    job.m_nSieveFirst = item[2];
+    job.m_Records.m_Max = CWideNumber{item[3], item[4], item[5]};
     ScanRecords(job, sink);
     return std::move(sink.m_Records);
 }
@@ -89,6 +98,7 @@ public:
     CCoordinator(CRecordSearchSession& session, int nRanks)
         : m_Session(session)
         , m_Running(session.Running())
+        , m_nRunFirst(session.Next())
         , m_nHandOut(session.Next())
         , m_nMerged(session.Next())
         , m_nActive(nRanks - 1)
@@ -157,7 +167,8 @@ private:
 
     bool AnswerWorker(int nWorker)
     {
-        int64_t item[2] = {0, 0};
+        int64_t item[ITEM_SIZE] = {0, 0, m_nRunFirst, m_Running.m_Max.m_Low, m_Running.m_Max.m_Mid,
+                                   m_Running.m_Max.m_High};
         if (m_nHandOut < m_Session.End()) {
             item[0] = m_nHandOut;
             item[1] = std::min(m_nItem, m_Session.End() - m_nHandOut);
@@ -165,11 +176,12 @@ private:
         } else {
             --m_nActive;
         }
-        return MPI_Send(item, 2, MPI_INT64_T, nWorker, TAG_WORK, MPI_COMM_WORLD) == MPI_SUCCESS;
+        return MPI_Send(item, ITEM_SIZE, MPI_INT64_T, nWorker, TAG_WORK, MPI_COMM_WORLD) == MPI_SUCCESS;
     }
 
     CRecordSearchSession& m_Session;
     SRunningRecords m_Running;
+    const int64_t m_nRunFirst;
     int64_t m_nHandOut;
     int64_t m_nMerged;
     int64_t m_nItem = RECORD_SCAN_BLOCK;
@@ -194,10 +206,11 @@ void WorkForCoordinator(int nThreads)
                      MPI_COMM_WORLD)
             != MPI_SUCCESS)
             return;
-        int64_t item[2] = {0, 0};
-        if (MPI_Recv(item, 2, MPI_INT64_T, COORDINATOR, TAG_WORK, MPI_COMM_WORLD, MPI_STATUS_IGNORE) != MPI_SUCCESS
+        int64_t item[ITEM_SIZE] = {};
+        if (MPI_Recv(item, ITEM_SIZE, MPI_INT64_T, COORDINATOR, TAG_WORK, MPI_COMM_WORLD, MPI_STATUS_IGNORE)
+                != MPI_SUCCESS
             || item[1] == 0)
             return;
-        message = EncodeResult(item[0], item[1], FindItemRecords(item[0], item[1], nThreads));
+        message = EncodeResult(item[0], item[1], FindItemRecords(item, nThreads));
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/BatchKernelAvx512.h"
 #include "engine/BatchKernelScalar.h"
 #include "engine/SequenceKernel.h"
+#include "engine/SmallValueTable.h"
 
 namespace {
 bool ProcessorRunsAvx512()
@@ -30,13 +31,28 @@ EBatchKernel BestBatchKernel()
     return IsAvx512Available() ? EBatchKernel::AVX512 : EBatchKernel::SCALAR;
 }
 
-void SummarizeBlockWith(EBatchKernel kernel, int64_t nFirst, std::span<CSequenceSummary> summaries, int64_t nStride)
+namespace {
+template <typename TKernel, typename TStarts>
+void SummarizeStartsOn(EBatchKernel kernel, const TStarts& starts, std::span<CSequenceSummary> summaries)
 {
 #ifdef TESSALINE_AVX512_KERNEL
     if (kernel == EBatchKernel::AVX512 && IsAvx512Available()) {
-        SummarizeBlockAvx512<CExactKernel>(nFirst, summaries, nStride);
+        SummarizeStartsAvx512<TKernel>(starts, summaries);
         return;
     }
+#else
+    (void)kernel;
 #endif
-    SummarizeBlockScalar<CExactKernel>(nFirst, summaries, nStride);
+    SummarizeStartsScalar<TKernel>(starts, summaries);
+}
+}  // namespace
+
+void SummarizeBlockWith(EBatchKernel kernel, int64_t nFirst, std::span<CSequenceSummary> summaries, int64_t nStride)
+{
+    SummarizeStartsOn<CExactKernel>(kernel, SStrideStarts{nFirst, nStride}, summaries);
+}
+
+void SummarizeStartsWith(EBatchKernel kernel, std::span<const int64_t> starts, std::span<CSequenceSummary> summaries)
+{
+    SummarizeStartsOn<CTableFinishKernel>(kernel, SListStarts{starts.data()}, summaries.first(starts.size()));
 }

@@ -21,3 +21,8 @@ EBatchKernel BestBatchKernel();
 // contract as SummarizeBlock, whose work this is.
 void SummarizeBlockWith(EBatchKernel kernel, int64_t nFirst, std::span<CSequenceSummary> summaries,
                         int64_t nStride = 1);
+
+// summaries[i] becomes the summary of starts[i] (each 1 .. INT64_MAX) with
+// the given kernel, as SummarizeBlockWith: the starts a sieve leaves. Walks
+// that fall below 2^16 end from a table (SmallValueTable.h).
+void SummarizeStartsWith(EBatchKernel kernel, std::span<const int64_t> starts, std::span<CSequenceSummary> summaries);

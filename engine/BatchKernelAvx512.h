@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/BatchKernelScalar.h"
 #include "engine/SequenceKernel.h"
 
 // The instruction sets of every AVX-512 processor since the first server
@@ -25,7 +26,7 @@
 // Eight walks side by side, one per 64-bit lane, each as the scalar kernel
 // holds it (odd value, steps, maximum, step of the maximum), with the index
 // of its start in the block. A busy lane holds a start whose summary is not
-// written yet; a running lane is a busy one still stepping (1 < n <= LIMIT_64).
+// written yet; a running lane is a busy one still stepping (FLOOR <= n <= LIMIT_64).
 // The others stand still under the masks.
 struct SLaneGroup {
     __m512i m_vOdd;
@@ -58,13 +59,13 @@ TESSALINE_AVX512_TARGET inline __m512i TrailingZeros(__m512i vValue)
     return _mm512_sub_epi64(Set64(63), _mm512_lzcnt_epi64(vLowest));
 }
 
-// Busy lanes whose odd value is in 1 < n <= LIMIT_64, as one unsigned
-// comparison: n - 2 wraps to the top for n = 1.
+// Busy lanes whose odd value is in FLOOR <= n <= LIMIT_64, as one unsigned
+// comparison: n - FLOOR wraps to the top below FLOOR.
 template <typename TKernel>
 TESSALINE_AVX512_TARGET inline __mmask8 RunningLanes(const SLaneGroup& lanes)
 {
-    const __m512i vOffset = _mm512_sub_epi64(lanes.m_vOdd, Set64(2));
-    return _mm512_mask_cmple_epu64_mask(lanes.m_kBusy, vOffset, Set64(TKernel::LIMIT_64 - 2));
+    const __m512i vOffset = _mm512_sub_epi64(lanes.m_vOdd, Set64(TKernel::FLOOR));
+    return _mm512_mask_cmple_epu64_mask(lanes.m_kBusy, vOffset, Set64(TKernel::LIMIT_64 - TKernel::FLOOR));
 }
 
 // One odd-to-odd step of every running lane, exactly the scalar kernel's:
@@ -88,21 +89,33 @@ TESSALINE_AVX512_TARGET inline void StepLanes(SLaneGroup& lanes)
     lanes.m_kRunning = RunningLanes<TKernel>(lanes);
 }
 
+// The starts of the lanes kFill: index vSpread of the block. Evenly spaced
+// starts are computed; a list is read with one expanding load, as kFill
+// takes the next consecutive indices from nNext.
+TESSALINE_AVX512_TARGET inline __m512i LoadStarts(const SStrideStarts& starts, __m512i vSpread, __mmask8, int64_t)
+{
+    const __m512i vOffset = _mm512_mullo_epi64(vSpread, _mm512_set1_epi64(starts.m_nStride));
+    return _mm512_add_epi64(vOffset, _mm512_set1_epi64(starts.m_nFirst));
+}
+
+TESSALINE_AVX512_TARGET inline __m512i LoadStarts(const SListStarts& starts, __m512i, __mmask8 kFill, int64_t nNext)
+{
+    return _mm512_maskz_expandloadu_epi64(kFill, starts.m_pStarts + nNext);
+}
+
 // Gives the free lanes the next starts, indices nNext, nNext + 1, ... up to
-// nEnd in the block (start nFirst + index * nStride), in one go: an expand
-// spreads consecutive indices over the free lanes. An even start's halvings
-// are taken at once, as in the scalar kernel. Returns the next index to hand
-// out.
-template <typename TKernel>
-TESSALINE_AVX512_TARGET inline int64_t FillFreeLanes(SLaneGroup& lanes, int64_t nFirst, int64_t nStride, int64_t nNext,
+// nEnd in the block, in one go: an expand spreads consecutive indices over
+// the free lanes. An even start's halvings are taken at once, as in the
+// scalar kernel. Returns the next index to hand out.
+template <typename TKernel, typename TStarts>
+TESSALINE_AVX512_TARGET inline int64_t FillFreeLanes(SLaneGroup& lanes, const TStarts& starts, int64_t nNext,
                                                      int64_t nEnd)
 {
     const __mmask8 kFree = static_cast<__mmask8>(~lanes.m_kBusy);
     const __m512i vIndices = _mm512_add_epi64(_mm512_set1_epi64(nNext), _mm512_set_epi64(7, 6, 5, 4, 3, 2, 1, 0));
     const __m512i vSpread = _mm512_maskz_expand_epi64(kFree, vIndices);
     const __mmask8 kFill = _mm512_mask_cmplt_epi64_mask(kFree, vSpread, _mm512_set1_epi64(nEnd));
-    const __m512i vOffset = _mm512_mullo_epi64(vSpread, _mm512_set1_epi64(nStride));
-    const __m512i vStart = _mm512_add_epi64(vOffset, _mm512_set1_epi64(nFirst));
+    const __m512i vStart = LoadStarts(starts, vSpread, kFill, nNext);
     const __m512i vZeros = TrailingZeros(vStart);
     lanes.m_vIndex = _mm512_mask_mov_epi64(lanes.m_vIndex, kFill, vSpread);
     lanes.m_vOdd = _mm512_mask_srlv_epi64(lanes.m_vOdd, kFill, vStart, vZeros);
@@ -115,8 +128,8 @@ TESSALINE_AVX512_TARGET inline int64_t FillFreeLanes(SLaneGroup& lanes, int64_t 
 }
 
 // Writes the summaries of the busy lanes that stand still and frees them. A
-// lane at 1 is done; a lane above LIMIT_64 is finished by the scalar kernel
-// from where it stands, in 128 bits or beyond.
+// lane below FLOOR or above LIMIT_64 is finished by the kernel's Finish from
+// where it stands (at 1 it is done).
 template <typename TKernel>
 TESSALINE_AVX512_TARGET inline void WriteStoppedLanes(SLaneGroup& lanes, std::span<CSequenceSummary> summaries)
 {
@@ -155,20 +168,19 @@ TESSALINE_AVX512_TARGET inline bool AnyGroupRunning(const SLaneGroup (&groups)[G
     return false;
 }
 
-// summaries[i] becomes the summary of nFirst + i * nStride (the
-// SummarizeBlock contract). Lanes step until enough of a group stand still, then the
-// stopped ones are written and refilled together; at the block's end the
-// last walks run out with their finished neighbours masked.
-template <typename TKernel, int GROUPS = LANE_GROUPS, int REFILL = REFILL_GROUP_SIZE>
-TESSALINE_AVX512_TARGET void SummarizeBlockAvx512(int64_t nFirst, std::span<CSequenceSummary> summaries,
-                                                  int64_t nStride = 1)
+// summaries[i] becomes the summary of starts[i]. Lanes step until enough of
+// a group stand still, then the stopped ones are written and refilled
+// together; at the block's end the last walks run out with their finished
+// neighbours masked.
+template <typename TKernel, int GROUPS = LANE_GROUPS, int REFILL = REFILL_GROUP_SIZE, typename TStarts>
+TESSALINE_AVX512_TARGET void SummarizeStartsAvx512(const TStarts& starts, std::span<CSequenceSummary> summaries)
 {
     const int64_t nCount = static_cast<int64_t>(summaries.size());
     SLaneGroup groups[GROUPS] = {};
     int64_t nNext = 0;
     while (nNext < nCount) {
         for (SLaneGroup& lanes : groups)
-            nNext = FillFreeLanes<TKernel>(lanes, nFirst, nStride, nNext, nCount);
+            nNext = FillFreeLanes<TKernel>(lanes, starts, nNext, nCount);
         while (AllGroupsRunning<GROUPS, REFILL>(groups))
             for (SLaneGroup& lanes : groups)
                 StepLanes<TKernel>(lanes);
@@ -180,6 +192,15 @@ TESSALINE_AVX512_TARGET void SummarizeBlockAvx512(int64_t nFirst, std::span<CSeq
             StepLanes<TKernel>(lanes);
     for (SLaneGroup& lanes : groups)
         WriteStoppedLanes<TKernel>(lanes, summaries);
+}
+
+// summaries[i] becomes the summary of nFirst + i * nStride (the
+// SummarizeBlock contract).
+template <typename TKernel, int GROUPS = LANE_GROUPS, int REFILL = REFILL_GROUP_SIZE>
+TESSALINE_AVX512_TARGET void SummarizeBlockAvx512(int64_t nFirst, std::span<CSequenceSummary> summaries,
+                                                  int64_t nStride = 1)
+{
+    SummarizeStartsAvx512<TKernel, GROUPS, REFILL>(SStrideStarts{nFirst, nStride}, summaries);
 }
 
 #endif

@@ -23,28 +23,40 @@ struct SBlockSlot {
     std::size_t m_nIndex = IDLE;
 };
 
-// Gives the slot the start at index nNext (nFirst + nNext * nStride), or
-// leaves it idle at the block's end. Returns the next index to hand out.
-inline std::size_t FillSlot(SBlockSlot& slot, int64_t nFirst, int64_t nStride, std::size_t nNext, std::size_t nCount)
+// Where a block's starts come from: evenly spaced, or a list.
+struct SStrideStarts {
+    int64_t m_nFirst = 1;
+    int64_t m_nStride = 1;
+    int64_t operator[](std::size_t nIndex) const { return m_nFirst + static_cast<int64_t>(nIndex) * m_nStride; }
+};
+
+struct SListStarts {
+    const int64_t* m_pStarts = nullptr;
+    int64_t operator[](std::size_t nIndex) const { return m_pStarts[nIndex]; }
+};
+
+// Gives the slot the start at index nNext, or leaves it idle at the block's
+// end. Returns the next index to hand out.
+template <typename TStarts>
+std::size_t FillSlot(SBlockSlot& slot, const TStarts& starts, std::size_t nNext, std::size_t nCount)
 {
     if (nNext == nCount) {
         slot = SBlockSlot{};
         return nNext;
     }
-    slot.m_Walk = SOddWalk<uint64_t>::FromStart(static_cast<uint64_t>(nFirst + static_cast<int64_t>(nNext) * nStride));
+    slot.m_Walk = SOddWalk<uint64_t>::FromStart(static_cast<uint64_t>(starts[nNext]));
     slot.m_nIndex = nNext;
     return nNext + 1;
 }
 
-// summaries[i] becomes the summary of nFirst + i * nStride (the
-// SummarizeBlock contract).
-template <typename TKernel, int SLOTS = SCALAR_SLOTS>
-void SummarizeBlockScalar(int64_t nFirst, std::span<CSequenceSummary> summaries, int64_t nStride = 1)
+// summaries[i] becomes the summary of starts[i].
+template <typename TKernel, int SLOTS = SCALAR_SLOTS, typename TStarts>
+void SummarizeStartsScalar(const TStarts& starts, std::span<CSequenceSummary> summaries)
 {
     SBlockSlot slots[SLOTS];
     std::size_t nNext = 0;
     for (SBlockSlot& slot : slots)
-        nNext = FillSlot(slot, nFirst, nStride, nNext, summaries.size());
+        nNext = FillSlot(slot, starts, nNext, summaries.size());
     int nBusy = 0;
     for (const SBlockSlot& slot : slots)
         nBusy += slot.m_nIndex != SBlockSlot::IDLE;
@@ -54,9 +66,17 @@ void SummarizeBlockScalar(int64_t nFirst, std::span<CSequenceSummary> summaries,
                 slot.m_Walk.Advance();
             } else if (slot.m_nIndex != SBlockSlot::IDLE) {
                 summaries[slot.m_nIndex] = TKernel::Finish(TKernel::Widen(slot.m_Walk));
-                nNext = FillSlot(slot, nFirst, nStride, nNext, summaries.size());
+                nNext = FillSlot(slot, starts, nNext, summaries.size());
                 nBusy -= slot.m_nIndex == SBlockSlot::IDLE;
             }
         }
     }
+}
+
+// summaries[i] becomes the summary of nFirst + i * nStride (the
+// SummarizeBlock contract).
+template <typename TKernel, int SLOTS = SCALAR_SLOTS>
+void SummarizeBlockScalar(int64_t nFirst, std::span<CSequenceSummary> summaries, int64_t nStride = 1)
+{
+    SummarizeStartsScalar<TKernel, SLOTS>(SStrideStarts{nFirst, nStride}, summaries);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ResidueSieve.h"
+
 namespace {
 // Collects the numbers of the length records a merge passes on.
 class CLengthNumbers : public IRecordScanSink {
@@ -29,7 +31,8 @@ bool SLengthRecordsKnown::MustCompute(int64_t nEven) const
     return std::binary_search(m_Numbers.begin(), m_Numbers.end(), nHalf);
 }
 
-CLengthRecordLedger::CLengthRecordLedger(int64_t nRangeFirst)
+CLengthRecordLedger::CLengthRecordLedger(int64_t nRangeFirst, int64_t nSieveFirst)
+    : m_nSieveFirst(nSieveFirst)
 {
     m_Known.m_nRangeFirst = nRangeFirst;
     m_Known.m_nKnownBelow = nRangeFirst;
@@ -49,4 +52,16 @@ SLengthRecordsKnown CLengthRecordLedger::Snapshot() const
 {
     std::lock_guard lock(m_Mutex);
     return m_Known;
+}
+
+void CLengthRecordLedger::PublishMaximum(const CWideNumber& max)
+{
+    m_nMaxBelow.store(UInt64Below(max), std::memory_order_relaxed);
+}
+
+SSieveBounds CLengthRecordLedger::SieveBounds() const
+{
+    if (m_nSieveFirst == SSieveBounds::NO_SIEVE)
+        return SSieveBounds{};
+    return SSieveBounds{m_nSieveFirst, m_nMaxBelow.load(std::memory_order_relaxed), CResidueSieve::SearchIfBuilt()};
 }

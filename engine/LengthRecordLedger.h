@@ -1,11 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <span>
 #include <vector>
 
-#include "engine/RecordScan.h"
+#include "engine/RecordMerge.h"
+#include "engine/SieveBounds.h"
 
 // What a scan knows of its range's own length records when a worker
 // computes a block. They let the worker pass over most even starts, exactly:
@@ -30,18 +32,25 @@ struct SLengthRecordsKnown {
 };
 
 // The length records of a scan's range counted from its first start, kept by
-// the merging thread as blocks are merged in order and read by the workers.
+// the merging thread as blocks are merged in order and read by the workers,
+// and the bounds of their sieve: the first start that may serve as a witness
+// (SSieveBounds::NO_SIEVE: none) and the running maximum record.
 class CLengthRecordLedger {
 public:
-    explicit CLengthRecordLedger(int64_t nRangeFirst);
+    explicit CLengthRecordLedger(int64_t nRangeFirst, int64_t nSieveFirst = SSieveBounds::NO_SIEVE);
 
     // Takes in a merged block's block-local records; every start below
     // nKnownBelow has been merged.
     void Publish(std::span<const SFoundRecord> blockRecords, int64_t nKnownBelow);
+    // The running maximum record of the merge (the merging thread).
+    void PublishMaximum(const CWideNumber& max);
     SLengthRecordsKnown Snapshot() const;
+    SSieveBounds SieveBounds() const;
 
 private:
     mutable std::mutex m_Mutex;
     SLengthRecordsKnown m_Known;
     SRunningRecords m_RangeRunning;  // from zero at the range's first start
+    const int64_t m_nSieveFirst;
+    std::atomic<uint64_t> m_nMaxBelow = 0;
 };

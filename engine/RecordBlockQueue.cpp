@@ -94,7 +94,7 @@ SRecordBlock CRecordBlockQueue::Issue()
 std::chrono::nanoseconds CRecordBlockQueue::Compute(SRecordBlock& block) const
 {
     const auto start = std::chrono::steady_clock::now();
-    block.m_Records = FindBlockRecords(block.m_nFirst, block.m_nCount, m_Ledger.Snapshot());
+    block.m_Records = FindBlockRecords(block.m_nFirst, block.m_nCount, m_Ledger.Snapshot(), m_Ledger.SieveBounds());
     return std::chrono::steady_clock::now() - start;
 }
 

@@ -7,9 +7,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/BlockRecords.h"
 #include "engine/BlockSizer.h"
 #include "engine/LengthRecordLedger.h"
-#include "engine/RecordScan.h"
 
 // One block of a scan with its block-local records.
 struct SRecordBlock {

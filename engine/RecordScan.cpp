@@ -5,13 +5,8 @@
 
 #include "engine/LengthRecordLedger.h"
 #include "engine/RecordBlockQueue.h"
-#include "engine/SequenceBlock.h"
 
 namespace {
-// Summaries are made this many at a time, so a block of any size needs only
-// this much room for them.
-constexpr int64_t SUMMARY_CHUNK = 1024;
-
 // 0 or less: one per core. One thread needs no worker: the caller computes.
 int WorkerCount(int nThreads)
 {
@@ -20,107 +15,15 @@ int WorkerCount(int nThreads)
     nThreads = std::min(nThreads, RECORD_SCAN_MAX_THREADS);
     return nThreads > 1 ? nThreads : 0;
 }
-}  // namespace
 
-namespace {
-// Block-local records as the starts of a block come, in ascending order.
-class CBlockRecords {
-public:
-    explicit CBlockRecords(int64_t nFirst)
-        : m_nFirst(nFirst)
-    {}
-
-    void Add(int64_t nNumber, const CSequenceSummary& summary)
-    {
-        const bool bFirst = m_Records.empty() && nNumber == m_nFirst;
-        if (bFirst || CWideNumber::Compare(summary.m_Max, m_Best.m_Max) > 0) {
-            m_Best.m_Max = summary.m_Max;
-            m_Records.push_back({ERecordKind::Maximum, nNumber, summary.m_Max, 0});
-        }
-        if (bFirst || summary.m_nLength > m_Best.m_nLength) {
-            m_Best.m_nLength = summary.m_nLength;
-            m_Records.push_back({ERecordKind::Length, nNumber, CWideNumber{}, summary.m_nLength});
-        }
-    }
-
-    std::vector<SFoundRecord> Take() { return std::move(m_Records); }
-
-private:
-    const int64_t m_nFirst;
-    SRunningRecords m_Best;
-    std::vector<SFoundRecord> m_Records;
-};
-
-// Every start of the chunk nFirst .. nFirst + summaries.size() - 1.
-void AddWholeChunk(CBlockRecords& records, int64_t nFirst, std::span<CSequenceSummary> summaries)
+// The first start that may serve the sieve as a witness.
+int64_t SieveFirst(const SRecordScanJob& job, int64_t nFirst)
 {
-    SummarizeBlock(nFirst, summaries);
-    for (std::size_t i = 0; i < summaries.size(); ++i)
-        records.Add(nFirst + static_cast<int64_t>(i), summaries[i]);
-}
-
-// The odd starts of the chunk nFirst .. nEnd - 1 on the block kernel, and
-// the few even starts that known records cannot rule out one by one.
-void AddOddsAndCandidates(CBlockRecords& records, int64_t nFirst, int64_t nEnd, std::span<CSequenceSummary> summaries,
-                          const SLengthRecordsKnown& known)
-{
-    const int64_t nFirstOdd = nFirst | 1;
-    const auto odds = summaries.first(static_cast<std::size_t>((nEnd - nFirstOdd + 1) / 2));
-    SummarizeBlock(nFirstOdd, odds, 2);
-    for (int64_t n = nFirst, nOdd = 0; n < nEnd; ++n) {
-        if (n & 1)
-            records.Add(n, odds[static_cast<std::size_t>(nOdd++)]);
-        else if (known.MustCompute(n))
-            records.Add(n, SummarizeSequence(n));
-    }
-}
-
-// Whether known records rule out every even start of nFirst .. nEnd - 1
-// but a few, so that the chunk is best computed odd starts first.
-bool EvensMostlyKnown(int64_t nFirst, int64_t nEnd, const SLengthRecordsKnown& known)
-{
-    return nFirst > 4 && nFirst - 1 >= known.m_nRangeFirst && nFirst / 2 >= known.m_nRangeFirst
-           && (nEnd - 1) / 2 < known.m_nKnownBelow;
+    if (!job.m_bSieve)
+        return SSieveBounds::NO_SIEVE;
+    return job.m_nSieveFirst > 0 ? std::min(job.m_nSieveFirst, nFirst) : nFirst;
 }
 }  // namespace
-
-std::vector<SFoundRecord> FindBlockRecords(int64_t nFirst, int64_t nCount)
-{
-    return FindBlockRecords(nFirst, nCount, SLengthRecordsKnown{});
-}
-
-std::vector<SFoundRecord> FindBlockRecords(int64_t nFirst, int64_t nCount, const SLengthRecordsKnown& known)
-{
-    CBlockRecords records(nFirst);
-    if (nCount <= 0)
-        return records.Take();
-    std::vector<CSequenceSummary> summaries(static_cast<std::size_t>(std::min(nCount, SUMMARY_CHUNK)));
-    for (int64_t nDone = 0; nDone < nCount; nDone += SUMMARY_CHUNK) {
-        const int64_t nChunk = std::min(SUMMARY_CHUNK, nCount - nDone);
-        const int64_t nStart = nFirst + nDone;
-        if (EvensMostlyKnown(nStart, nStart + nChunk, known))
-            AddOddsAndCandidates(records, nStart, nStart + nChunk, summaries, known);
-        else
-            AddWholeChunk(records, nStart, std::span(summaries).first(static_cast<std::size_t>(nChunk)));
-    }
-    return records.Take();
-}
-
-void MergeBlockRecords(std::span<const SFoundRecord> blockRecords, SRunningRecords& running, IRecordScanSink& sink)
-{
-    for (const SFoundRecord& record : blockRecords) {
-        if (record.m_eKind == ERecordKind::Maximum) {
-            if (CWideNumber::Compare(record.m_Max, running.m_Max) <= 0)
-                continue;
-            running.m_Max = record.m_Max;
-        } else {
-            if (record.m_nLength <= running.m_nLength)
-                continue;
-            running.m_nLength = record.m_nLength;
-        }
-        sink.OnRecord(record);
-    }
-}
 
 int64_t ScanRecords(const SRecordScanJob& job, IRecordScanSink& sink)
 {
@@ -128,7 +31,8 @@ int64_t ScanRecords(const SRecordScanJob& job, IRecordScanSink& sink)
     if (nNext >= job.m_nEnd)
         return nNext;
     const CBlockSizer sizer(job.m_nBlockSize, std::chrono::milliseconds(RECORD_SCAN_BLOCK_MS));
-    CLengthRecordLedger ledger(nNext);
+    CLengthRecordLedger ledger(nNext, SieveFirst(job, nNext));
+    ledger.PublishMaximum(job.m_Records.m_Max);
     CRecordBlockQueue blocks(nNext, job.m_nEnd, WorkerCount(job.m_nThreads), sizer, ledger);
     SRunningRecords running = job.m_Records;
     while (nNext < job.m_nEnd) {
@@ -138,6 +42,7 @@ int64_t ScanRecords(const SRecordScanJob& job, IRecordScanSink& sink)
         MergeBlockRecords(block.m_Records, running, sink);
         nNext += block.m_nCount;
         ledger.Publish(block.m_Records, nNext);
+        ledger.PublishMaximum(running.m_Max);
         sink.OnBlockDone(nNext);
     }
     return nNext;

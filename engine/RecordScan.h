@@ -2,50 +2,15 @@
 
 #include <cstdint>
 #include <functional>
-#include <span>
-#include <vector>
 
-#include "engine/WideNumber.h"
+#include "engine/BlockRecords.h"
+#include "engine/RecordMerge.h"
 
 // The core of every record search (the search window, the command line and
 // the cluster search): it walks a range of start numbers in blocks and hands
 // on, in ascending order, each start whose sequence beats the running maximum
 // or the running length. Strictly greater only, so a tie keeps the earlier
 // start.
-
-// The records a search has so far; zero before the first start number.
-struct SRunningRecords {
-    CWideNumber m_Max;
-    int64_t m_nLength = 0;
-
-    friend bool operator==(const SRunningRecords&, const SRunningRecords&) = default;
-};
-
-enum class ERecordKind { Maximum, Length };
-
-// One record: the start number and its maximum or its length in steps.
-// A start that sets both gives two records, the maximum first.
-struct SFoundRecord {
-    ERecordKind m_eKind = ERecordKind::Maximum;
-    int64_t m_nNumber = 0;
-    CWideNumber m_Max;      // ERecordKind::Maximum
-    int64_t m_nLength = 0;  // ERecordKind::Length
-
-    friend bool operator==(const SFoundRecord&, const SFoundRecord&) = default;
-};
-
-// Where a scan delivers; all calls come from the one thread that merges.
-class IRecordScanSink {
-public:
-    // A new record of the range, in ascending order of start numbers.
-    virtual void OnRecord(const SFoundRecord& record) = 0;
-    // Every start number below nNext has been tested and its records
-    // delivered; called after each block.
-    virtual void OnBlockDone(int64_t nNext) = 0;
-
-protected:
-    ~IRecordScanSink() = default;
-};
 
 // A fixed block size for jobs that want one (m_nBlockSize).
 inline constexpr int64_t RECORD_SCAN_BLOCK = 1 << 16;
@@ -62,26 +27,17 @@ struct SRecordScanJob {
     SRunningRecords m_Records;  // where the search starts from (a resumed search carries its records)
     int m_nThreads = 0;         // threads that compute; 0 or less: one per core
     int64_t m_nBlockSize = 0;   // 0: sized by time (RECORD_SCAN_BLOCK_MS)
+    // Compute only the starts that can set a record (BlockRecords.h); false:
+    // every start but the even ones known records rule out, as before.
+    bool m_bSieve = true;
+    // Smaller starts from here on may rule a start out (0: from m_nFirst):
+    // every start from here to m_nFirst - 1 must be merged, wherever this
+    // scan's records go, before them, and m_Records.m_Max must be at most
+    // the running maximum there.
+    int64_t m_nSieveFirst = 0;
     // Asked between blocks; true stops the scan. Empty: never stops.
     std::function<bool()> m_fnStop;
 };
-
-// The block-local records of nFirst .. nFirst + nCount - 1: each start whose
-// maximum or length is strictly greater than that of every earlier start of
-// the block, so the block's first start is both. Every record of a whole
-// range is a block-local record of the block that holds it.
-std::vector<SFoundRecord> FindBlockRecords(int64_t nFirst, int64_t nCount);
-
-// The same, passing over the even starts that the range's known length
-// records rule out (see LengthRecordLedger.h): the list still holds every
-// start that can be a record of the range, with its true value, so a merge
-// in order gives exactly the records of a scan of every start.
-struct SLengthRecordsKnown;
-std::vector<SFoundRecord> FindBlockRecords(int64_t nFirst, int64_t nCount, const SLengthRecordsKnown& known);
-
-// Hands on, in order, the block-local records that beat the running records
-// and takes them into the running records.
-void MergeBlockRecords(std::span<const SFoundRecord> blockRecords, SRunningRecords& running, IRecordScanSink& sink);
 
 // Runs the job and returns the first start number not merged: m_nEnd when
 // the range was finished, less when it was stopped. Worker threads compute

@@ -6,3 +6,8 @@ void SummarizeBlock(int64_t nFirst, std::span<CSequenceSummary> summaries, int64
 {
     SummarizeBlockWith(BestBatchKernel(), nFirst, summaries, nStride);
 }
+
+void SummarizeStarts(std::span<const int64_t> starts, std::span<CSequenceSummary> summaries)
+{
+    SummarizeStartsWith(BestBatchKernel(), starts, summaries);
+}

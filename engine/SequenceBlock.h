@@ -11,3 +11,7 @@
 // at the latest. The one bulk entry point of the engine: the range
 // statistics and the record search both take their summaries from here.
 void SummarizeBlock(int64_t nFirst, std::span<CSequenceSummary> summaries, int64_t nStride = 1);
+
+// summaries[i] becomes the summary of starts[i] (1 .. INT64_MAX, in any
+// order), for the starts a sieve leaves; summaries holds at least as many.
+void SummarizeStarts(std::span<const int64_t> starts, std::span<CSequenceSummary> summaries);

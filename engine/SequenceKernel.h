@@ -169,6 +169,8 @@ class CSequenceKernel {
 public:
     static constexpr uint64_t LIMIT_64 = LIMIT_64_;
     static constexpr UInt128 LIMIT_128 = LIMIT_128_;
+    // Block kernels step a walk while FLOOR <= its odd value <= LIMIT_64.
+    static constexpr uint64_t FLOOR = 2;
     static_assert(3 <= LIMIT_64 && LIMIT_64 <= TRIPLE_LIMIT_64, "3n + 1 must fit 64 bits up to LIMIT_64");
     static_assert(LIMIT_64 <= LIMIT_128 && LIMIT_128 <= TRIPLE_LIMIT_128, "3n + 1 must fit 128 bits up to LIMIT_128");
 

@@ -79,6 +79,32 @@ TEST_P(BatchKernel, StartsAStrideApart)
     }
 }
 
+// Starts as a list, as a sieve leaves them: gaps of any size, out of order,
+// repeated, lists of fewer starts than lanes and more than all groups, and
+// the last start; a summary beyond the list is not written.
+TEST_P(BatchKernel, StartsFromAList)
+{
+    const std::vector<std::vector<int64_t>> lists = {
+        {27},
+        {1, 2, 3, 4, 5, 6, 7, 8, 9},
+        {1'000'000'000'003, 27, 97, 97, 1, MAX_START, 1'000'000'000'001, 8, 871, 77'031, 16, 3, 5},
+        [] {
+            std::vector<int64_t> starts;
+            for (int64_t n = 1'000'000'007; starts.size() < 100; n += 5 + static_cast<int64_t>(starts.size() % 7))
+                starts.push_back(n);
+            return starts;
+        }(),
+    };
+    for (const std::vector<int64_t>& starts : lists) {
+        SCOPED_TRACE("a list of " + std::to_string(starts.size()));
+        std::vector<CSequenceSummary> summaries(starts.size() + 1, UNWRITTEN);
+        SummarizeStartsWith(GetParam(), starts, summaries);
+        for (std::size_t i = 0; i < starts.size(); ++i)
+            ASSERT_TRUE(SameAsPlainLoop(summaries[i], starts[i]));
+        EXPECT_EQ(summaries.back().m_nLength, UNWRITTEN.m_nLength);
+    }
+}
+
 TEST_P(BatchKernel, EmptyBlockWritesNothing)
 {
     SummarizeBlockWith(GetParam(), 1, std::span<CSequenceSummary>());

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <iostream>
 #include <limits>
+#include <random>
 #include <set>
 #include <string>
 #include <thread>
@@ -12,6 +15,7 @@
 #include "engine/BlockSizer.h"
 #include "engine/LengthRecordLedger.h"
 #include "engine/RecordScan.h"
+#include "engine/ResidueSieve.h"
 #include "engine/SequenceStepper.h"
 
 namespace {
@@ -152,6 +156,11 @@ public:
     int m_nMostWorkers = 0;
 };
 
+struct SStartRange {
+    int64_t nFirst;
+    int64_t nEnd;
+};
+
 SRecordScanJob Job(int64_t nFirst, int64_t nEnd, int nThreads, int64_t nBlock)
 {
     SRecordScanJob job;
@@ -205,6 +214,105 @@ TEST(RecordScanTest, AResumedScanCarriesTheRunningRecords)
         std::vector<SFoundRecord> joined = first.m_Records;
         joined.insert(joined.end(), second.m_Records.begin(), second.m_Records.end());
         EXPECT_EQ(joined, RecordsToAMillion());
+    }
+}
+
+// The sieved scan against one start at a time, which computes every start:
+// the whole of 1..2^21 + 2^17 (from 2^21 on, the descending classes of the
+// 2^20 sieve go unwalked); ranges whose FIRST lies just below, on and just above
+// a multiple of the sieve's 2^k; ranges whose FIRST lies between n/2 and n
+// for record starts n (where witnesses fall below FIRST); random ranges up to
+// 10^12 (seed printed). With 1, 2 and 7 threads, and tiny blocks where the
+// range is short.
+TEST(RecordScanTest, SievedScansGiveTheRecordsOfEveryStart)
+{
+    CResidueSieve::Search();  // built, so that every rule takes part
+    const int64_t nSieve = int64_t{1} << CResidueSieve::SEARCH_BITS;
+    std::vector<SStartRange> ranges = {{1, (int64_t{1} << 21) + (int64_t{1} << 17)}};
+    for (const int64_t nMultiple : {nSieve, 3 * nSieve, 1000 * nSieve})
+        for (const int64_t nOffset : {-2, -1, 0, 1, 2})
+            ranges.push_back({nMultiple + nOffset, nMultiple + nOffset + 3000});
+    // Records of length (77031, 837799) and of maximum (77671, 113383).
+    for (const int64_t nRecord : {int64_t{77031}, int64_t{113383}, int64_t{77671}, int64_t{837799}})
+        for (const int64_t nFirst : {nRecord / 2, nRecord / 2 + 1, (2 * nRecord - 1) / 3, (2 * nRecord - 1) / 3 + 1,
+                                     nRecord - nSieve / 2, nRecord - 5, nRecord})
+            if (nFirst >= 1)
+                ranges.push_back({nFirst, nRecord + 2000});
+    const unsigned nSeed = std::random_device{}();
+    std::cout << "random ranges from seed " << nSeed << "\n";
+    std::mt19937_64 random(nSeed);
+    for (int i = 0; i < 100; ++i) {
+        const int64_t nCount = static_cast<int64_t>(std::pow(10.0, std::uniform_real_distribution(3.0, 5.0)(random)));
+        const int64_t nFirst = std::uniform_int_distribution<int64_t>(1, 1'000'000'000'000)(random);
+        ranges.push_back({nFirst, nFirst + nCount});
+    }
+    for (const SStartRange& range : ranges) {
+        SCOPED_TRACE("from " + std::to_string(range.nFirst) + " to " + std::to_string(range.nEnd) + ", seed "
+                     + std::to_string(nSeed));
+        const std::vector<SFoundRecord> expected = RecordsOneByOne(range.nFirst, range.nEnd);
+        for (const int nThreads : {1, 2, 7}) {
+            const int64_t nBlock = range.nEnd - range.nFirst <= 3000 && nThreads == 7 ? 7 : 0;
+            CCollector collector;
+            EXPECT_EQ(ScanRecords(Job(range.nFirst, range.nEnd, nThreads, nBlock), collector), range.nEnd);
+            ASSERT_EQ(collector.m_Records, expected) << nThreads << " threads";
+        }
+    }
+    EXPECT_EQ(RunningRecordScanWorkers(), 0);
+}
+
+// A scan whose witnesses count from before its first start, with the
+// maximum carried in as a lower bound only (as a cluster rank scans an
+// item): its records, merged after those of the starts before it, are
+// those of the whole range.
+TEST(RecordScanTest, ScansThatSieveFromAnEarlierStartMergeExactly)
+{
+    CResidueSieve::Search();
+    for (const int64_t nCut : {int64_t{3}, int64_t{77031}, int64_t{500001}}) {
+        SCOPED_TRACE(nCut);
+        CCollector first;
+        ScanRecords(Job(1, nCut, 2, 0), first);
+        SRecordScanJob item = Job(nCut, 1000001, 2, 0);
+        item.m_nSieveFirst = 1;
+        item.m_Records.m_Max = first.Running().m_Max;
+        CCollector itemRecords;
+        ScanRecords(item, itemRecords);
+        SRunningRecords running = first.Running();
+        CCollector merged;
+        MergeBlockRecords(itemRecords.m_Records, running, merged);
+        std::vector<SFoundRecord> joined = first.m_Records;
+        joined.insert(joined.end(), merged.m_Records.begin(), merged.m_Records.end());
+        EXPECT_EQ(joined, RecordsToAMillion());
+    }
+}
+
+// Until the residue sieve is built a block goes without it: the records it
+// lists merge to the same records as with it, and as one start at a time.
+// A block just past 2^k in a search from 1, so that the descending classes
+// go unwalked with the sieve.
+TEST(RecordScanTest, BlocksWithAndWithoutTheResidueSieveMergeAlike)
+{
+    const int64_t nFirst = (int64_t{1} << CResidueSieve::SEARCH_BITS) + 4096;
+    const int64_t nEnd = nFirst + 20000;
+    const std::vector<SFoundRecord> all = RecordsOneByOne(1, nEnd);
+    SLengthRecordsKnown known{1, nFirst, {}};
+    SRunningRecords before;
+    std::vector<SFoundRecord> expected;
+    for (const SFoundRecord& record : all) {
+        if (record.m_nNumber >= nFirst) {
+            expected.push_back(record);
+        } else if (record.m_eKind == ERecordKind::Maximum) {
+            before.m_Max = record.m_Max;
+        } else {
+            before.m_nLength = record.m_nLength;
+            known.m_Numbers.push_back(record.m_nNumber);
+        }
+    }
+    for (const CResidueSieve* pResidues : {static_cast<const CResidueSieve*>(nullptr), &CResidueSieve::Search()}) {
+        SRunningRecords running = before;
+        CCollector collector;
+        const SSieveBounds bounds{1, UInt64Below(before.m_Max), pResidues};
+        MergeBlockRecords(FindBlockRecords(nFirst, nEnd - nFirst, known, bounds), running, collector);
+        EXPECT_EQ(collector.m_Records, expected) << (pResidues != nullptr);
     }
 }
 
