@@ -7,8 +7,8 @@
 // the credits as they stand.
 #pragma once
 
-#include "platform/DrawContext.h"
-#include "platform/MemoryDrawContext.h"
+#include "platform/drawing/DrawContext.h"
+#include "platform/drawing/MemoryDrawContext.h"
 
 #include <QImage>
 #include <QString>

@@ -3,8 +3,8 @@
 #include "app/DocTemplate.h"
 #include "app/TessalineApp.h"
 #include "app/UserInput.h"
-#include "platform/FormView.h"
-#include "platform/ResourceIcons.h"
+#include "platform/dialogs/FormView.h"
+#include "platform/shell/ResourceIcons.h"
 #include "res/resource.h"
 
 #include <QMdiArea>

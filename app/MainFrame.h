@@ -4,10 +4,10 @@
 // keeps the program open while record searches run, and the saved placement.
 #pragma once
 
-#include "platform/CmdTarget.h"
-#include "platform/MainFrameLink.h"
-#include "platform/ShowWindow.h"
-#include "platform/WindowPlacement.h"
+#include "platform/shell/CmdTarget.h"
+#include "platform/threads/MainFrameLink.h"
+#include "platform/shell/ShowWindow.h"
+#include "platform/shell/WindowPlacement.h"
 
 #include <QKeySequence>
 #include <QList>

@@ -5,13 +5,13 @@
 #include "app/MainFrame.h"
 #include "app/NewTypeDialog.h"
 #include "app/TessalineDoc.h"
-#include "platform/MessageBox.h"
-#include "platform/ProfileSettings.h"
-#include "platform/ResourceStrings.h"
+#include "platform/shell/MessageBox.h"
+#include "platform/shell/ProfileSettings.h"
+#include "platform/shell/ResourceStrings.h"
 #include "res/resource.h"
-#include "views/TessalinePathView.h"
-#include "views/TessalineSingleView.h"
-#include "views/TessalineView.h"
+#include "views/paths/TessalinePathView.h"
+#include "views/single/TessalineSingleView.h"
+#include "views/maxima/TessalineView.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>

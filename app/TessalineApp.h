@@ -5,8 +5,8 @@
 #pragma once
 
 #include "app/DocTemplate.h"
-#include "platform/CmdTarget.h"
-#include "platform/ShowWindow.h"
+#include "platform/shell/CmdTarget.h"
+#include "platform/shell/ShowWindow.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 
 #include "app/MainFrame.h"
 #include "app/TessalineApp.h"
-#include "platform/MessageBox.h"
+#include "platform/shell/MessageBox.h"
 #include "res/resource.h"
 
 #include <QFile>

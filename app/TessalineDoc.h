@@ -2,7 +2,7 @@
 // modified, and saving it writes an empty file. It handles the Save command.
 #pragma once
 
-#include "platform/CmdTarget.h"
+#include "platform/shell/CmdTarget.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 // The drawing context: what its primitives put on a picture.
-#include "platform/DrawContext.h"
-#include "platform/MemoryDrawContext.h"
+#include "platform/drawing/DrawContext.h"
+#include "platform/drawing/MemoryDrawContext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Widgets built from templates: dialog units to pixels, finding controls by
 // number, styles; and the tab control's two notifications.
-#include "platform/DialogBuilder.h"
-#include "platform/NumberText.h"
-#include "platform/TabCtrl.h"
+#include "platform/dialogs/DialogBuilder.h"
+#include "platform/dialogs/NumberText.h"
+#include "platform/dialogs/TabCtrl.h"
 #include "res/DialogTemplates.h"
 #include "res/resource.h"
 

@@ -4,9 +4,9 @@
 
 #include "common/DialogInput.h"
 #include "common/ModalHelper.h"
-#include "platform/TabCtrl.h"
+#include "platform/dialogs/TabCtrl.h"
 #include "res/resource.h"
-#include "views/TessalinePathView.h"
+#include "views/paths/TessalinePathView.h"
 
 #include <QAbstractItemModel>
 #include <QHeaderView>

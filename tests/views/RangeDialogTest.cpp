@@ -3,7 +3,7 @@
 #include "common/DialogInput.h"
 #include "common/ModalHelper.h"
 #include "res/resource.h"
-#include "views/RangeDialog.h"
+#include "views/common/RangeDialog.h"
 
 #include <QLineEdit>
 #include <QPushButton>
