@@ -10,7 +10,6 @@
 CDialog::CDialog(int nTemplateId, QWidget* pParent)
     : QDialog(pParent)
     , m_pTemplate(FindDialogTemplate(nTemplateId))
-    , m_nTemplateId(nTemplateId)
 {
     // A window of its own without a system menu has no close box either.
     const bool bPopup = m_pTemplate != nullptr && (m_pTemplate->nStyle & DLG_POPUP);

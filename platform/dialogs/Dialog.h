@@ -25,7 +25,6 @@ public:
     }
     QString GetDlgItemText(int nId) const;
     void SetDlgItemText(int nId, const QString& text);
-    int TemplateId() const { return m_nTemplateId; }
 
     // Closing routes through OnOK and OnCancel, as the buttons and keys do.
     void accept() override;
@@ -48,6 +47,5 @@ private:
     void PlaceAsTemplate(QWidget* pParent);
 
     const SDialogTemplate* m_pTemplate;
-    int m_nTemplateId;
     bool m_bBuilt = false;
 };

@@ -107,27 +107,21 @@ public:
     CPen SelectObject(const CPen& pen);
     CBrush SelectObject(const CBrush& brush);
     CFont SelectObject(const CFont& font);
-    const CPen& GetCurrentPen() const { return m_Pen; }
-    const CFont& GetCurrentFont() const { return m_Font; }
 
     COLORREF SetTextColor(COLORREF crColor);
-    COLORREF GetTextColor() const { return m_crText; }
     COLORREF SetBkColor(COLORREF crColor);
     int SetBkMode(int nMode);
-    int GetBkMode() const { return m_nBkMode; }
     unsigned SetTextAlign(unsigned nFlags);
     unsigned GetTextAlign() const { return m_nTextAlign; }
 
     // Logical point (x, y) shows at the device's top-left corner.
     CPoint SetWindowOrg(int x, int y);
-    CPoint GetWindowOrg() const { return m_ptOrigin; }
     CRect GetClipBox() const;
 
     CPoint MoveTo(int x, int y);
     CPoint MoveTo(const CPoint& pt) { return MoveTo(pt.x, pt.y); }
     void LineTo(int x, int y);
     void LineTo(const CPoint& pt) { LineTo(pt.x, pt.y); }
-    CPoint GetCurrentPosition() const { return m_ptCurrent; }
     // Outline with the pen, inside with the brush; right and bottom exclusive.
     void Rectangle(int nLeft, int nTop, int nRight, int nBottom);
     void FillRect(const CRect& rc, const CBrush& brush);

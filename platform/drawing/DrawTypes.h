@@ -43,7 +43,6 @@ struct CPoint {
         : x(pt.x())
         , y(pt.y())
     {}
-    QPoint ToQPoint() const { return QPoint(x, y); }
     friend constexpr bool operator==(const CPoint&, const CPoint&) = default;
 };
 
@@ -76,7 +75,6 @@ struct CRect {
     constexpr int Width() const { return right - left; }
     constexpr int Height() const { return bottom - top; }
     constexpr bool IsRectEmpty() const { return right <= left || bottom <= top; }
-    constexpr CPoint TopLeft() const { return CPoint(left, top); }
     constexpr bool PtInRect(const CPoint& pt) const
     {
         return pt.x >= left && pt.x < right && pt.y >= top && pt.y < bottom;

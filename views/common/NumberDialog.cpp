@@ -54,17 +54,21 @@ void CNumberDialog::WidenNumberEdits(const QList<int>& ids)
     setFixedSize(width() + nGrow, height());
 }
 
-std::optional<int64_t> CNumberDialog::ReadNumberEdit(int nId)
+std::optional<int64_t> CNumberDialog::ParseNumberText(const QString& text)
 {
-    const QString text = GetDlgItemText(nId);
     if (text.isEmpty())
         return 0;
     bool bOk = false;
     const qlonglong nValue = text.toLongLong(&bOk, 10);
-    if (bOk)
-        return nValue;
-    RefuseEdit(nId, NotANumberMessage());
-    return std::nullopt;
+    return bOk ? std::optional<int64_t>(nValue) : std::nullopt;
+}
+
+std::optional<int64_t> CNumberDialog::ReadNumberEdit(int nId)
+{
+    const std::optional<int64_t> nValue = ParseNumberText(GetDlgItemText(nId));
+    if (!nValue)
+        RefuseEdit(nId, NotANumberMessage());
+    return nValue;
 }
 
 void CNumberDialog::RefuseEdit(int nId, const QString& message)

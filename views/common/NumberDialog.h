@@ -21,6 +21,10 @@ public:
 
     // The refusal of a text that is not a whole number.
     static QString NotANumberMessage();
+    // How a number edit's text reads: empty is 0, a decimal signed 64-bit
+    // integer is itself; anything else (other characters, a value out of
+    // range) is no number.
+    static std::optional<int64_t> ParseNumberText(const QString& text);
 
 protected:
     // Shows each text in its edit, the first one selected as the dialog

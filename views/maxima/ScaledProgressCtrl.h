@@ -11,7 +11,6 @@ class CScaledProgressCtrl {
 public:
     // Binds the control the form built; every call below acts on it.
     void Attach(QProgressBar* pBar) { m_pBar = pBar; }
-    QProgressBar* GetControl() const { return m_pBar; }
 
     // The control's own 16-bit range and position, unscaled.
     void SetRange(int16_t nLower, int16_t nUpper);

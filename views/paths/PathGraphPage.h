@@ -7,7 +7,6 @@
 #include "views/common/GraphPage.h"
 #include "views/common/PageData.h"
 
-
 class CPathGraphPage : public CGraphPage {
     Q_OBJECT
 public:
@@ -19,7 +18,6 @@ public:
     // Draws the page's chart into dc (nothing while nothing is computed).
     void OnPaint(CDrawContext& dc) override;
 
-    EGraphMode GraphMode() const { return m_nGraphMode; }
     // Plots nMode from the next paint on, with its radio button checked.
     void SetGraphMode(EGraphMode nMode);
 
