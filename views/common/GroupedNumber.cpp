@@ -5,8 +5,7 @@
 QString GroupedNumberText(const CWideNumber& value)
 {
     char szText[NUMBER_TEXT_SIZE];
-    value.ToText(szText);
-    GroupDigits(szText, szText);
+    WriteGroupedText(szText, value);
     return QString::fromLatin1(szText);
 }
 
