@@ -4,7 +4,7 @@
 #include "app/CascadePosition.h"
 #include "app/ChildFrame.h"
 #include "app/DocTemplate.h"
-#include "app/TessalineApp.h"
+#include "app/AppLink.h"
 #include "app/TessalineDoc.h"
 #include "app/UserInput.h"
 #include "platform/dialogs/FormView.h"
@@ -61,7 +61,7 @@ void FocusFirstControl(QWidget* pView)
 
 }  // namespace
 
-CMainFrame::CMainFrame(CTessalineApp* pApp)
+CMainFrame::CMainFrame(CAppLink* pApp)
     : m_pApp(pApp)
 {
     // The caption is the title string and never follows the active document.

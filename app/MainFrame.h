@@ -17,8 +17,8 @@
 #include <memory>
 
 struct SDocTemplate;
+class CAppLink;
 class CChildFrame;
-class CTessalineApp;
 class CTessalineDoc;
 class QLabel;
 class QMdiArea;
@@ -28,7 +28,7 @@ class QMenu;
 class CMainFrame : public QMainWindow, public CCmdTarget, public CMainFrameLink {
     Q_OBJECT
 public:
-    explicit CMainFrame(CTessalineApp* pApp);
+    explicit CMainFrame(CAppLink* pApp);
     ~CMainFrame() override;
 
     // Builds the frame: MDI area, menus, accelerators and the status bar.
@@ -105,7 +105,7 @@ private:
 
     static const SCmdEntry<CMainFrame> COMMANDS[];
 
-    CTessalineApp* m_pApp;
+    CAppLink* m_pApp;
     QMdiArea* m_pMdiArea = nullptr;
     QLabel* m_pMessagePane = nullptr;
     QList<QLabel*> m_indicators;

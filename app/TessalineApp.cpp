@@ -18,8 +18,6 @@
 
 namespace {
 
-CTessalineApp* g_pApp = nullptr;
-
 const QString OPTIONS_SECTION = QStringLiteral("Options");
 const QString START_MAXIMIZED_ENTRY = QStringLiteral("StartMaximized");
 
@@ -42,21 +40,20 @@ bool IsSwitch(const QString& argument)
 
 }  // namespace
 
-CTessalineApp::CTessalineApp()
-{
-    g_pApp = this;
-}
-
+// The main frame goes first, while the application is still registered.
 CTessalineApp::~CTessalineApp()
 {
     m_pMainFrame.reset();
-    if (g_pApp == this)
-        g_pApp = nullptr;
 }
 
 CTessalineApp* CTessalineApp::Get()
 {
-    return g_pApp;
+    return static_cast<CTessalineApp*>(CAppLink::Get());
+}
+
+QWidget* CTessalineApp::MainWindow() const
+{
+    return m_pMainFrame.get();
 }
 
 bool CTessalineApp::InitInstance(const QStringList& arguments, int nCmdShow)
