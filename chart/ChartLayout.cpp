@@ -10,7 +10,6 @@
 
 namespace {
 
-
 // Smallest text size: font heights are "at most" this (negative) value.
 constexpr int MIN_FONT_HEIGHT = -10;
 

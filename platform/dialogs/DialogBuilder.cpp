@@ -176,4 +176,3 @@ void CDialogBuilder::Build(const SDialogTemplate& tmpl, QWidget* pHost)
         ApplyCommonStyle(pControl, ctl);
     }
 }
-

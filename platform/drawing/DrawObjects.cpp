@@ -1,6 +1,5 @@
 #include "platform/drawing/DrawObjects.h"
 
-
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>

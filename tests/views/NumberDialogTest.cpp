@@ -22,16 +22,12 @@ TEST_P(CNumberTextTest, readsAWholeDecimalOrRefusesIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(NumberDialog, CNumberTextTest,
-                         ::testing::Values(SParseCase{"", 0},
-                                           SParseCase{"0", 0},
-                                           SParseCase{"007", 7},
-                                           SParseCase{"-5", -5},
-                                           SParseCase{"+9", 9},
+                         ::testing::Values(SParseCase{"", 0}, SParseCase{"0", 0}, SParseCase{"007", 7},
+                                           SParseCase{"-5", -5}, SParseCase{"+9", 9},
                                            SParseCase{"999999999999999999", 999999999999999999},
                                            SParseCase{"9223372036854775807", INT64_MAX},
                                            SParseCase{"9223372036854775808", std::nullopt},
-                                           SParseCase{"42abc", std::nullopt},
-                                           SParseCase{"x1", std::nullopt},
+                                           SParseCase{"42abc", std::nullopt}, SParseCase{"x1", std::nullopt},
                                            SParseCase{"1.5", std::nullopt}));
 
 }  // namespace

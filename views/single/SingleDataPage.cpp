@@ -41,8 +41,7 @@ bool CSingleDataPage::OnInitDialog()
     m_List->setModel(m_pModel);
     m_List->setSelectionBehavior(QAbstractItemView::SelectRows);
     SetColumnWidths(*m_List, INITIAL_COLUMN_WIDTH);
-    CListExport::Install(*m_List,
-                         [this]() { return QStringLiteral("Sequence %1.csv").arg(m_Data.m_Record.Start()); });
+    CListExport::Install(*m_List, [this]() { return QStringLiteral("Sequence %1.csv").arg(m_Data.m_Record.Start()); });
     GrowFieldToFit(this, IDC_START_EDIT, WidestStartText());
     GrowFieldToFit(this, IDC_MAXIMUM_EDIT, WidestGroupedNumberText());
     connect(GetDlgItemAs<QPushButton>(IDC_COMPUTE), &QPushButton::clicked, this, &CSingleDataPage::OnCompute);

@@ -6,7 +6,6 @@
 #include "views/common/GraphPage.h"
 #include "views/common/PageData.h"
 
-
 class CSingleGraphPage : public CGraphPage {
     Q_OBJECT
 public:
