@@ -40,6 +40,9 @@ bool IsSwitch(const QString& argument)
 
 }  // namespace
 
+// Out of line: the header knows the main frame by name only.
+CTessalineApp::CTessalineApp() = default;
+
 // The main frame goes first, while the application is still registered.
 CTessalineApp::~CTessalineApp()
 {

@@ -18,7 +18,7 @@ class CMainFrame;
 
 class CTessalineApp : public CAppLink {
 public:
-    CTessalineApp() = default;
+    CTessalineApp();
     ~CTessalineApp() override;
 
     // The one application object, or nullptr.
