@@ -1,9 +1,9 @@
 #include "about/AboutBox.h"
 
 #include "about/MakerInfo.h"
-#include "platform/DataExchange.h"
-#include "platform/MemoryDrawContext.h"
-#include "platform/ResourceBitmaps.h"
+#include "platform/dialogs/DataExchange.h"
+#include "platform/drawing/MemoryDrawContext.h"
+#include "platform/drawing/ResourceBitmaps.h"
 #include "res/resource.h"
 
 #include <QPaintEvent>

@@ -7,8 +7,8 @@
 
 #include "about/CreditsScroller.h"
 #include "about/LinkLabel.h"
-#include "platform/Dialog.h"
-#include "platform/OwnerDrawButton.h"
+#include "platform/dialogs/Dialog.h"
+#include "platform/dialogs/OwnerDrawButton.h"
 
 #include <QPointer>
 

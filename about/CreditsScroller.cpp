@@ -1,6 +1,6 @@
 #include "about/CreditsScroller.h"
 
-#include "platform/ResourceBitmaps.h"
+#include "platform/drawing/ResourceBitmaps.h"
 #include "res/resource.h"
 
 #include <QPaintEvent>

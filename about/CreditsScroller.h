@@ -7,8 +7,8 @@
 // the credits as they stand.
 #pragma once
 
-#include "platform/DrawContext.h"
-#include "platform/MemoryDrawContext.h"
+#include "platform/drawing/DrawContext.h"
+#include "platform/drawing/MemoryDrawContext.h"
 
 #include <QImage>
 #include <QString>
@@ -35,10 +35,8 @@ public:
     void SetLine(int nIndex, const QString& strText, int nStyle);
 
     int GetLineCount() const { return m_nLineCount; }
-    int GetNextLineIndex() const { return m_nNextLine; }
     const QString& GetCurrentLineText() const { return m_strCurrentLine; }
     int GetRisenPixels() const { return m_nRisenPixels; }
-    int GetLineSpacing() const { return m_nLineSpacing; }
     bool IsPictureEntering() const { return m_bPictureActive; }
     // Qt's id of the running tick timer, 0 before the first paint and after
     // the scrolling stopped.

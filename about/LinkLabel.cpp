@@ -1,6 +1,6 @@
 #include "about/LinkLabel.h"
 
-#include "platform/MessageBox.h"
+#include "platform/shell/MessageBox.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "about/LinkOpener.h"
-#include "platform/DrawObjects.h"
+#include "platform/drawing/DrawObjects.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 #include "about/MakerInfo.h"
 
-#include "platform/ProfileSettings.h"
+#include "platform/shell/ProfileSettings.h"
 
 namespace {
 

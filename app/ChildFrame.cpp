@@ -1,10 +1,10 @@
 #include "app/ChildFrame.h"
 
 #include "app/DocTemplate.h"
-#include "app/TessalineApp.h"
+#include "app/AppLink.h"
 #include "app/UserInput.h"
-#include "platform/FormView.h"
-#include "platform/ResourceIcons.h"
+#include "platform/dialogs/FormView.h"
+#include "platform/shell/ResourceIcons.h"
 #include "res/resource.h"
 
 #include <QMdiArea>
@@ -51,7 +51,7 @@ CChildFrame::~CChildFrame()
 
 void CChildFrame::ActivateFrame(int nCmdShow)
 {
-    const CTessalineApp* pApp = CTessalineApp::Get();
+    const CAppLink* pApp = CAppLink::Get();
     if (nCmdShow == SW_FRAME_DEFAULT && pApp != nullptr && pApp->IsStartMaximized())
         nCmdShow = SW_SHOWMAXIMIZED;
     m_bProgramChange = true;
@@ -87,7 +87,7 @@ QSize CChildFrame::sizeHint() const
 
 void CChildFrame::OnSysCommand(int nId)
 {
-    CTessalineApp* pApp = CTessalineApp::Get();
+    CAppLink* pApp = CAppLink::Get();
     if (pApp == nullptr)
         return;
     if (nId == SC_MAXIMIZE_CMD)

@@ -4,7 +4,7 @@
 // flag (OnSysCommand).
 #pragma once
 
-#include "platform/ShowWindow.h"
+#include "platform/shell/ShowWindow.h"
 
 #include <QMdiSubWindow>
 

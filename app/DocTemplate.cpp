@@ -1,6 +1,6 @@
 #include "app/DocTemplate.h"
 
-#include "platform/ResourceStrings.h"
+#include "platform/shell/ResourceStrings.h"
 
 QString SDocTemplate::GetFileNewName() const
 {

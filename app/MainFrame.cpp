@@ -4,20 +4,20 @@
 #include "app/CascadePosition.h"
 #include "app/ChildFrame.h"
 #include "app/DocTemplate.h"
-#include "app/TessalineApp.h"
+#include "app/AppLink.h"
 #include "app/TessalineDoc.h"
 #include "app/UserInput.h"
-#include "platform/FormView.h"
-#include "platform/LockKeys.h"
-#include "platform/MenuBuilder.h"
-#include "platform/ProfileSettings.h"
-#include "platform/ResourceIcons.h"
-#include "platform/ResourceStrings.h"
-#include "platform/UiThreadCall.h"
+#include "platform/dialogs/FormView.h"
+#include "platform/shell/LockKeys.h"
+#include "platform/shell/MenuBuilder.h"
+#include "platform/shell/ProfileSettings.h"
+#include "platform/shell/ResourceIcons.h"
+#include "platform/shell/ResourceStrings.h"
+#include "platform/threads/UiThreadCall.h"
 #include "res/Accelerators.h"
 #include "res/Menus.h"
 #include "res/resource.h"
-#include "views/TessalineView.h"
+#include "views/maxima/TessalineView.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -61,7 +61,7 @@ void FocusFirstControl(QWidget* pView)
 
 }  // namespace
 
-CMainFrame::CMainFrame(CTessalineApp* pApp)
+CMainFrame::CMainFrame(CAppLink* pApp)
     : m_pApp(pApp)
 {
     // The caption is the title string and never follows the active document.
@@ -484,8 +484,7 @@ int CMainFrame::RecountRunningSearches()
     int nCount = 0;
     RunOnUiThread([this, &nCount]() {
         for (const CTessalineView* pView : findChildren<CTessalineView*>()) {
-            const QWidget* pStart = pView->GetDlgItem(IDC_START);
-            if (pStart != nullptr && !pStart->isEnabledTo(pView))
+            if (pView->IsSearchRunning())
                 ++nCount;
         }
         m_nRunningSearches = nCount;

@@ -4,10 +4,10 @@
 // keeps the program open while record searches run, and the saved placement.
 #pragma once
 
-#include "platform/CmdTarget.h"
-#include "platform/MainFrameLink.h"
-#include "platform/ShowWindow.h"
-#include "platform/WindowPlacement.h"
+#include "platform/shell/CmdTarget.h"
+#include "platform/threads/MainFrameLink.h"
+#include "platform/shell/ShowWindow.h"
+#include "platform/shell/WindowPlacement.h"
 
 #include <QKeySequence>
 #include <QList>
@@ -17,8 +17,8 @@
 #include <memory>
 
 struct SDocTemplate;
+class CAppLink;
 class CChildFrame;
-class CTessalineApp;
 class CTessalineDoc;
 class QLabel;
 class QMdiArea;
@@ -28,7 +28,7 @@ class QMenu;
 class CMainFrame : public QMainWindow, public CCmdTarget, public CMainFrameLink {
     Q_OBJECT
 public:
-    explicit CMainFrame(CTessalineApp* pApp);
+    explicit CMainFrame(CAppLink* pApp);
     ~CMainFrame() override;
 
     // Builds the frame: MDI area, menus, accelerators and the status bar.
@@ -105,7 +105,7 @@ private:
 
     static const SCmdEntry<CMainFrame> COMMANDS[];
 
-    CTessalineApp* m_pApp;
+    CAppLink* m_pApp;
     QMdiArea* m_pMdiArea = nullptr;
     QLabel* m_pMessagePane = nullptr;
     QList<QLabel*> m_indicators;

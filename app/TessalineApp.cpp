@@ -5,20 +5,18 @@
 #include "app/MainFrame.h"
 #include "app/NewTypeDialog.h"
 #include "app/TessalineDoc.h"
-#include "platform/MessageBox.h"
-#include "platform/ProfileSettings.h"
-#include "platform/ResourceStrings.h"
+#include "platform/shell/MessageBox.h"
+#include "platform/shell/ProfileSettings.h"
+#include "platform/shell/ResourceStrings.h"
 #include "res/resource.h"
-#include "views/TessalinePathView.h"
-#include "views/TessalineSingleView.h"
-#include "views/TessalineView.h"
+#include "views/paths/TessalinePathView.h"
+#include "views/single/TessalineSingleView.h"
+#include "views/maxima/TessalineView.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
 
 namespace {
-
-CTessalineApp* g_pApp = nullptr;
 
 const QString OPTIONS_SECTION = QStringLiteral("Options");
 const QString START_MAXIMIZED_ENTRY = QStringLiteral("StartMaximized");
@@ -42,21 +40,23 @@ bool IsSwitch(const QString& argument)
 
 }  // namespace
 
-CTessalineApp::CTessalineApp()
-{
-    g_pApp = this;
-}
+// Out of line: the header knows the main frame by name only.
+CTessalineApp::CTessalineApp() = default;
 
+// The main frame goes first, while the application is still registered.
 CTessalineApp::~CTessalineApp()
 {
     m_pMainFrame.reset();
-    if (g_pApp == this)
-        g_pApp = nullptr;
 }
 
 CTessalineApp* CTessalineApp::Get()
 {
-    return g_pApp;
+    return static_cast<CTessalineApp*>(CAppLink::Get());
+}
+
+QWidget* CTessalineApp::MainWindow() const
+{
+    return m_pMainFrame.get();
 }
 
 bool CTessalineApp::InitInstance(const QStringList& arguments, int nCmdShow)

@@ -4,25 +4,22 @@
 // to the next.
 #pragma once
 
+#include "app/AppLink.h"
 #include "app/DocTemplate.h"
-#include "platform/CmdTarget.h"
-#include "platform/ShowWindow.h"
+#include "platform/shell/ShowWindow.h"
 
 #include <QStringList>
 
 #include <memory>
 #include <vector>
 
-class CAboutBox;
 class CChildFrame;
 class CMainFrame;
 
-class CTessalineApp : public CCmdTarget {
+class CTessalineApp : public CAppLink {
 public:
     CTessalineApp();
     ~CTessalineApp() override;
-    CTessalineApp(const CTessalineApp&) = delete;
-    CTessalineApp& operator=(const CTessalineApp&) = delete;
 
     // The one application object, or nullptr.
     static CTessalineApp* Get();
@@ -35,23 +32,20 @@ public:
     int ExitInstance(int nExitCode = 0);
 
     CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
+    QWidget* MainWindow() const override;
     // The registered document type with that resource number, or nullptr.
     const SDocTemplate* FindTemplate(int nResourceId) const;
 
     // A new, empty document of the given type in a new window.
-    CChildFrame* OpenNewDocument(int nResourceId);
+    CChildFrame* OpenNewDocument(int nResourceId) override;
     // A file opened as the first document type; nothing is read from it.
     CChildFrame* OpenDocumentFile(const QString& pathName);
 
     // When set, child frames opened with the default show state open maximized.
-    bool IsStartMaximized() const { return m_bStartMaximized; }
-    void SetStartMaximized(bool bStartMaximized) { m_bStartMaximized = bStartMaximized; }
+    bool IsStartMaximized() const override { return m_bStartMaximized; }
+    void SetStartMaximized(bool bStartMaximized) override { m_bStartMaximized = bStartMaximized; }
 
     bool OnCmdMsg(int nId, SCmdUI* pUpdate) override;
-
-    // The modeless welcome box while it is open, or nullptr. Not an owner: the
-    // box destroys itself and resets this pointer.
-    CAboutBox* m_pWelcomeBox = nullptr;
 
 private:
     void OnFileNew();

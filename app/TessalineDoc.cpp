@@ -1,8 +1,7 @@
 #include "app/TessalineDoc.h"
 
-#include "app/MainFrame.h"
-#include "app/TessalineApp.h"
-#include "platform/MessageBox.h"
+#include "app/AppLink.h"
+#include "platform/shell/MessageBox.h"
 #include "res/resource.h"
 
 #include <QFile>
@@ -62,8 +61,8 @@ bool CTessalineDoc::DoFileSave(QWidget* pParent)
 // The dialog's parent is the main frame, whichever view the command came from.
 void CTessalineDoc::OnFileSave()
 {
-    const CTessalineApp* pApp = CTessalineApp::Get();
-    DoFileSave(pApp != nullptr ? pApp->GetMainFrame() : nullptr);
+    const CAppLink* pApp = CAppLink::Get();
+    DoFileSave(pApp != nullptr ? pApp->MainWindow() : nullptr);
 }
 
 const SCmdEntry<CTessalineDoc> CTessalineDoc::COMMANDS[] = {

@@ -2,7 +2,7 @@
 // modified, and saving it writes an empty file. It handles the Save command.
 #pragma once
 
-#include "platform/CmdTarget.h"
+#include "platform/shell/CmdTarget.h"
 
 #include <QString>
 
@@ -15,8 +15,6 @@ public:
     bool OnNewDocument() { return true; }
     // Checks that the path is a readable file; nothing is read.
     bool OnOpenDocument(const QString& pathName);
-    bool IsModified() const { return false; }
-    const QString& GetPathName() const { return m_strPathName; }
 
     // Save: asks for a file name, offering the document's own path, then
     // writes the (empty) file.

@@ -1,7 +1,7 @@
 // Text placed by a chosen point of its (rotated) box.
 #pragma once
 
-#include "platform/DrawContext.h"
+#include "platform/drawing/DrawContext.h"
 
 #include <QString>
 

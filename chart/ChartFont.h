@@ -3,10 +3,11 @@
 // draws them in.
 #pragma once
 
-#include "chart/ChartLayout.h"
-#include "platform/DrawObjects.h"
+#include "platform/drawing/DrawObjects.h"
 
 #include <optional>
+
+enum ETextKind { TITLE_TEXT, AXIS_TITLE_TEXT, VALUE_TEXT, TEXT_KINDS };
 
 // The font of nKind nHeight high (negative: character height), turned by
 // nEscapement tenths of a degree; none when it cannot be made.

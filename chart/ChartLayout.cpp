@@ -10,10 +10,6 @@
 
 namespace {
 
-// Coordinates beyond this are clamped: far outside any window, and safe to
-// add margins to without overflow.
-constexpr double PIXEL_LIMIT = 1 << 27;
-
 // Smallest text size: font heights are "at most" this (negative) value.
 constexpr int MIN_FONT_HEIGHT = -10;
 
@@ -184,13 +180,6 @@ void ThinScales(SChartLayout& layout)
 }
 
 }  // namespace
-
-int TruncPixel(double dValue)
-{
-    if (std::isnan(dValue))
-        return 0;
-    return static_cast<int>(std::clamp(dValue, -PIXEL_LIMIT, PIXEL_LIMIT));
-}
 
 SChartLayout LayoutChart(const CRect& rcClient, const SChartRange& range, const SChartSettings& settings)
 {

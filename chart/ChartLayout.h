@@ -2,9 +2,11 @@
 // the client rectangle, the value range and the settings, without drawing.
 #pragma once
 
+#include "chart/ChartFont.h"
 #include "chart/ChartSettings.h"
 #include "chart/ScaleTicks.h"
-#include "platform/DrawTypes.h"
+#include "chart/TruncPixel.h"
+#include "platform/drawing/DrawTypes.h"
 
 #include <array>
 #include <cstdint>
@@ -18,8 +20,6 @@ struct SChartRange {
     std::int64_t m_nXMax = 0;
     std::int64_t m_nYMax = 0;
 };
-
-enum ETextKind { TITLE_TEXT, AXIS_TITLE_TEXT, VALUE_TEXT, TEXT_KINDS };
 
 struct SChartLayout {
     CRect m_rcClient;
@@ -49,6 +49,3 @@ struct SChartLayout {
 };
 
 SChartLayout LayoutChart(const CRect& rcClient, const SChartRange& range, const SChartSettings& settings);
-
-// Truncates toward zero into the range of usable coordinates; NaN gives 0.
-int TruncPixel(double dValue);

@@ -3,7 +3,7 @@
 // precisions and where the axis rectangle lies in the client rectangle.
 #pragma once
 
-#include "platform/DrawTypes.h"
+#include "platform/drawing/DrawTypes.h"
 
 struct SChartSettings {
     bool m_bMemDraw = true;  // build the picture off-screen, copy it in one piece

@@ -5,7 +5,7 @@
 // 250000 points across a few hundred columns costs a few hundred lines.
 #pragma once
 
-#include "platform/DrawContext.h"
+#include "platform/drawing/DrawContext.h"
 
 class CColumnSpanPolyline {
 public:

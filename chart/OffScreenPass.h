@@ -3,8 +3,8 @@
 // copies it in one piece; otherwise it draws straight to the target.
 #pragma once
 
-#include "platform/DrawContext.h"
-#include "platform/MemoryDrawContext.h"
+#include "platform/drawing/DrawContext.h"
+#include "platform/drawing/MemoryDrawContext.h"
 
 #include <memory>
 

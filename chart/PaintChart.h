@@ -6,7 +6,7 @@
 #include "chart/ChartLayout.h"
 #include "chart/ChartMapping.h"
 #include "chart/ChartSettings.h"
-#include "platform/DrawContext.h"
+#include "platform/drawing/DrawContext.h"
 
 #include <QString>
 #include <functional>

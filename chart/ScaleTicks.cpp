@@ -1,6 +1,6 @@
 #include "chart/ScaleTicks.h"
 
-#include "chart/ChartLayout.h"
+#include "chart/TruncPixel.h"
 #include "chart/ValueText.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // for as long as it lives, then gives the context back its own.
 #pragma once
 
-#include "platform/DrawContext.h"
+#include "platform/drawing/DrawContext.h"
 
 class CTextSave {
 public:

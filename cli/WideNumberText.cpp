@@ -8,13 +8,6 @@ namespace {
 constexpr std::size_t LIMB_DIGITS = 18;
 constexpr std::size_t MAX_DIGITS = 55;
 
-std::string Grouped(const std::string& szDigits)
-{
-    char szGrouped[NUMBER_TEXT_SIZE];
-    GroupDigits(szGrouped, szDigits.c_str());
-    return szGrouped;
-}
-
 // The limb whose last digit lies nFromRight digits from the end of text.
 bool ReadLimb(std::string_view text, std::size_t nFromRight, int64_t& nLimb)
 {
@@ -41,12 +34,16 @@ std::string WideNumberText(const CWideNumber& value)
 
 std::string GroupedWideNumberText(const CWideNumber& value)
 {
-    return Grouped(WideNumberText(value));
+    char szText[NUMBER_TEXT_SIZE];
+    WriteGroupedText(szText, value);
+    return szText;
 }
 
 std::string GroupedStartText(int64_t nNumber)
 {
-    return Grouped(std::to_string(nNumber));
+    char szText[NUMBER_TEXT_SIZE];
+    WriteGroupedText(szText, nNumber);
+    return szText;
 }
 
 std::optional<CWideNumber> WideNumberFromText(std::string_view text)

@@ -54,13 +54,6 @@ private:
     RecordReport m_LengthReport;
 };
 
-void WriteNumberText(char (&szText)[NUMBER_TEXT_SIZE], int64_t nNumber)
-{
-    const auto result = std::to_chars(szText, szText + NUMBER_TEXT_SIZE - 1, nNumber);
-    *result.ptr = '\0';
-    GroupDigits(szText, szText);
-}
-
 int CRecordSearch::Run()
 {
     SRecordScanJob job;
@@ -105,7 +98,7 @@ void CRecordSearch::ReportMaximum(int64_t nNumber, const CWideNumber& max)
 {
     if (!m_Params.m_pWindow)
         return;
-    WriteNumberText(m_MaxReport.m_szNumber, nNumber);
+    WriteGroupedText(m_MaxReport.m_szNumber, nNumber);
     max.ToText(m_MaxReport.m_szMaximum);
     GroupDigits(m_MaxReport.m_szMaximum, m_MaxReport.m_szMaximum);
     m_MaxReport.m_nElapsed = Elapsed();
@@ -116,7 +109,7 @@ void CRecordSearch::ReportLength(int64_t nNumber, int32_t nLength)
 {
     if (!m_Params.m_pWindow)
         return;
-    WriteNumberText(m_LengthReport.m_szNumber, nNumber);
+    WriteGroupedText(m_LengthReport.m_szNumber, nNumber);
     m_LengthReport.m_nLength = nLength;
     m_LengthReport.m_nElapsed = Elapsed();
     Deliver(WM_SEARCH_LENGTH_RECORD, m_LengthReport);

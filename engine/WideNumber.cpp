@@ -1,5 +1,6 @@
 #include "engine/WideNumber.h"
 
+#include <charconv>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -31,4 +32,17 @@ void GroupDigits(char (&szOutput)[NUMBER_TEXT_SIZE], const char* pszDigits)
         szGrouped[--nPos] = pszDigits[nDigits - 1 - k];
     }
     std::memcpy(szOutput, szGrouped + nPos, NUMBER_TEXT_SIZE - nPos);
+}
+
+void WriteGroupedText(char (&szText)[NUMBER_TEXT_SIZE], const CWideNumber& value)
+{
+    value.ToText(szText);
+    GroupDigits(szText, szText);
+}
+
+void WriteGroupedText(char (&szText)[NUMBER_TEXT_SIZE], int64_t nNumber)
+{
+    const auto result = std::to_chars(szText, szText + NUMBER_TEXT_SIZE - 1, nNumber);
+    *result.ptr = '\0';
+    GroupDigits(szText, szText);
 }

@@ -85,3 +85,9 @@ public:
 // input too long for the buffer (more than 85 digits) keeps its rightmost
 // digits that fit.
 void GroupDigits(char (&szOutput)[NUMBER_TEXT_SIZE], const char* pszDigits);
+
+// The grouped decimal text of a number ("1.234567"), written into szText
+// without allocating: the one writer behind the windows' fields and lists,
+// the command line's grouped tables and the record search's reports.
+void WriteGroupedText(char (&szText)[NUMBER_TEXT_SIZE], const CWideNumber& value);
+void WriteGroupedText(char (&szText)[NUMBER_TEXT_SIZE], int64_t nNumber);

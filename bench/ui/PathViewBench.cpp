@@ -5,12 +5,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/DrawContext.h"
-#include "views/ListExport.h"
-#include "views/PathGraphPage.h"
-#include "views/PathListModel.h"
-#include "views/ProgressBarReceiver.h"
-#include "views/TessalinePathView.h"
+#include "platform/drawing/DrawContext.h"
+#include "views/common/ListExport.h"
+#include "views/paths/PathGraphPage.h"
+#include "views/paths/PathListModel.h"
+#include "views/common/ProgressBarReceiver.h"
+#include "views/paths/TessalinePathView.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -41,7 +41,7 @@ public:
         m_Area.show();
         pFrame->show();
         m_pView->InitialUpdate();
-        m_pView->ComputeStatistics(FULL_FIRST, FULL_LAST, nullptr);
+        m_pView->m_Data.Compute(FULL_FIRST, FULL_LAST, nullptr);
         QApplication::processEvents();
     }
 
@@ -70,7 +70,7 @@ void BM_ComputeAndListRawData(benchmark::State& state)
 {
     CBenchWindow& window = Window();
     for (auto _ : state) {
-        window.View().ComputeStatistics(FULL_FIRST, FULL_LAST, nullptr);
+        window.View().m_Data.Compute(FULL_FIRST, FULL_LAST, nullptr);
         window.DataPage().SetListMode(CPathListModel::RAW_DATA);
         window.ShowList();
     }
@@ -113,12 +113,12 @@ void BM_ComputeProgress(benchmark::State& state)
     int64_t nReports = 0;
     for (auto _ : state) {
         if (state.range(0) == 0) {
-            window.View().ComputeStatistics(FULL_FIRST, FULL_LAST, nullptr);
+            window.View().m_Data.Compute(FULL_FIRST, FULL_LAST, nullptr);
             continue;
         }
         CCountingBarReceiver progress(*window.DataPage().m_Progress, nReports);
         const bool bPerEntry = state.range(0) == 2;
-        window.View().ComputeStatistics(FULL_FIRST, FULL_LAST, bPerEntry ? nullptr : &progress);
+        window.View().m_Data.Compute(FULL_FIRST, FULL_LAST, bPerEntry ? nullptr : &progress);
         if (bPerEntry) {
             progress.SetProgressEnd(FULL_LAST - FULL_FIRST);
             for (int64_t nPos = 1; nPos <= FULL_LAST - FULL_FIRST + 1; ++nPos)
@@ -134,7 +134,7 @@ BENCHMARK(BM_ComputeProgress)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisec
 void BM_FrequencyTableProgress(benchmark::State& state)
 {
     CBenchWindow& window = Window();
-    const CPathStatistics& statistics = window.View().m_Statistics;
+    const CPathStatistics& statistics = window.View().m_Data.m_Record;
     const bool bMaxima = state.range(0) == 1;
     int64_t nReports = 0;
     for (auto _ : state) {

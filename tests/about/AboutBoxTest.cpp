@@ -3,8 +3,8 @@
 // and the two link labels.
 #include "about/AboutBox.h"
 #include "common/ModalHelper.h"
-#include "platform/DataExchange.h"
-#include "platform/ResourceBitmaps.h"
+#include "platform/dialogs/DataExchange.h"
+#include "platform/drawing/ResourceBitmaps.h"
 #include "res/resource.h"
 
 #include <QApplication>

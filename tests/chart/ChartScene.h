@@ -3,7 +3,7 @@
 #pragma once
 
 #include "chart/PaintChart.h"
-#include "platform/DrawContext.h"
+#include "platform/drawing/DrawContext.h"
 
 #include <QImage>
 #include <QPainter>

@@ -12,20 +12,12 @@
 
 #include "ChildProcess.h"
 #include "cli/Checkpoint.h"
+#include "TextLines.h"
 
 namespace {
 
 using CClock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
-
-std::vector<std::string> Lines(const std::string& szText)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(szText);
-    for (std::string szLine; std::getline(stream, szLine);)
-        lines.push_back(szLine);
-    return lines;
-}
 
 // CSV records without the elapsed column, which no two runs share.
 std::string WithoutElapsed(const std::string& szCsv)

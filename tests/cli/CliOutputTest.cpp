@@ -11,19 +11,11 @@
 #include "engine/FrequencyCounter.h"
 #include "engine/RecordScan.h"
 #include "engine/SequenceStepper.h"
+#include "TextLines.h"
 
 namespace {
 
 using json = nlohmann::json;
-
-std::vector<std::string> Lines(const std::string& szText)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(szText);
-    for (std::string szLine; std::getline(stream, szLine);)
-        lines.push_back(szLine);
-    return lines;
-}
 
 std::vector<std::string> Fields(const std::string& szLine, char chSeparator)
 {

@@ -2,7 +2,7 @@
 // button, and every message box answered with OK while its text is kept.
 #pragma once
 
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -110,6 +110,32 @@ TEST(GroupDigits, PutsADotAfterEverySixDigitsFromTheRight)
         EXPECT_EQ(Grouped(c.pszInput), c.pszOutput) << c.pszInput;
 }
 
+TEST(WriteGroupedText, GroupsWideValuesAndMachineIntegersAlike)
+{
+    const struct {
+        CWideNumber value;
+        int64_t nNumber;  // the same value where it fits, else -1
+        const char* pszGrouped;
+    } cases[] = {
+        {CWideNumber::FromInt64(1), 1, "1"},
+        {CWideNumber::FromInt64(837799), 837799, "837799"},
+        {CWideNumber::FromInt64(1000000), 1000000, "1.000000"},
+        {CWideNumber::FromInt64(999999999999999999), 999999999999999999, "999999.999999.999999"},
+        {CWideNumber{0, 1, 0}, -1, "1.000000.000000.000000"},
+        {CWideNumber{WIDE_BASE - 1, WIDE_BASE - 1, WIDE_BASE - 1}, -1,
+         "999999.999999.999999.999999.999999.999999.999999.999999.999999"},
+    };
+    for (const auto& c : cases) {
+        char szText[NUMBER_TEXT_SIZE];
+        WriteGroupedText(szText, c.value);
+        EXPECT_STREQ(szText, c.pszGrouped);
+        if (c.nNumber < 0)
+            continue;
+        WriteGroupedText(szText, c.nNumber);
+        EXPECT_STREQ(szText, c.pszGrouped);
+    }
+}
+
 TEST(GroupDigits, WorksInPlaceAndNeverOverrunsTheBuffer)
 {
     char szText[NUMBER_TEXT_SIZE] = "1234567";

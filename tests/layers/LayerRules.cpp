@@ -1,5 +1,7 @@
 #include "LayerRules.h"
 
+#include <algorithm>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 
@@ -94,6 +96,90 @@ bool IsAllowed(const SLayerRule& rule, const std::string& strFolder, const std::
     return rule.allowedFolders.contains(slash == std::string::npos ? strFolder : path.substr(0, slash));
 }
 
+std::string UnitOf(const std::string& strPath)
+{
+    const auto dot = strPath.rfind('.');
+    const auto slash = strPath.rfind('/');
+    return dot == std::string::npos || (slash != std::string::npos && dot < slash) ? strPath : strPath.substr(0, dot);
+}
+
+std::string TopFolder(const std::string& strPath)
+{
+    return strPath.substr(0, strPath.find('/'));
+}
+
+// The file a quoted include names, from the tree's root: a name without a
+// folder is beside the including file.
+std::string IncludedPath(const std::string& strFile, const std::string& strTarget)
+{
+    const std::string name = strTarget.substr(1, strTarget.size() - 2);
+    if (name.find('/') != std::string::npos)
+        return name;
+    const auto slash = strFile.rfind('/');
+    return slash == std::string::npos ? name : strFile.substr(0, slash + 1) + name;
+}
+
+using CUnitGraph = std::map<std::string, std::set<std::string>>;
+
+CUnitGraph UnitGraph(const CSourceFiles& files)
+{
+    CUnitGraph graph;
+    for (const auto& [path, text] : files) {
+        const std::string unit = UnitOf(path);
+        graph[unit];
+        std::stringstream stream(text);
+        std::string line;
+        while (std::getline(stream, line)) {
+            const std::string target = IncludeTarget(line);
+            if (!target.starts_with('"'))
+                continue;
+            const std::string included = UnitOf(IncludedPath(path, target));
+            if (included != unit && TopFolder(included) == TopFolder(path))
+                graph[unit].insert(included);
+        }
+    }
+    return graph;
+}
+
+// Tarjan's strongly connected components; the groups of more than one unit.
+std::vector<std::vector<std::string>> CycleGroups(const CUnitGraph& graph)
+{
+    std::map<std::string, int> index;
+    std::map<std::string, int> low;
+    std::vector<std::string> stack;
+    std::set<std::string> onStack;
+    std::vector<std::vector<std::string>> groups;
+    std::function<void(const std::string&)> visit = [&](const std::string& unit) {
+        index[unit] = low[unit] = static_cast<int>(index.size());
+        stack.push_back(unit);
+        onStack.insert(unit);
+        const auto found = graph.find(unit);
+        for (const std::string& next : found == graph.end() ? std::set<std::string>() : found->second) {
+            if (!index.contains(next)) {
+                visit(next);
+                low[unit] = std::min(low[unit], low[next]);
+            } else if (onStack.contains(next)) {
+                low[unit] = std::min(low[unit], index[next]);
+            }
+        }
+        if (low[unit] != index[unit])
+            return;
+        std::vector<std::string> group;
+        do {
+            group.push_back(stack.back());
+            onStack.erase(stack.back());
+            stack.pop_back();
+        } while (group.back() != unit);
+        if (group.size() > 1)
+            groups.push_back(group);
+    };
+    for (const auto& [unit, includes] : graph) {
+        if (!index.contains(unit))
+            visit(unit);
+    }
+    return groups;
+}
+
 }  // namespace
 
 CLayerTable ReadLayerTable(const std::string& strMarkdown)
@@ -142,4 +228,18 @@ std::vector<std::string> CheckIncludes(const CLayerTable& table, const std::stri
             faults.push_back("line " + std::to_string(nLine) + ": " + Trim(line));
     }
     return faults;
+}
+
+std::vector<std::string> FindIncludeCycles(const CSourceFiles& files)
+{
+    std::vector<std::string> cycles;
+    for (std::vector<std::string> group : CycleGroups(UnitGraph(files))) {
+        std::sort(group.begin(), group.end());
+        std::string text;
+        for (const std::string& unit : group)
+            text += (text.empty() ? "" : " <-> ") + unit;
+        cycles.push_back(text);
+    }
+    std::sort(cycles.begin(), cycles.end());
+    return cycles;
 }

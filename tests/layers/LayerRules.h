@@ -27,3 +27,14 @@ CLayerTable ReadLayerTable(const std::string& strMarkdown);
 // folder. An angle include of a Qt header (<Q...> or <Qt...>) counts as Qt.
 std::vector<std::string> CheckIncludes(const CLayerTable& table, const std::string& strFolder,
                                        const std::string& strSource);
+
+// Source files by their path from the tree's root ("views/common/GraphPage.h")
+// to their text.
+using CSourceFiles = std::map<std::string, std::string>;
+
+// The include cycles inside one top folder: a file's header and source count
+// as one unit ("views/common/GraphPage"), and a unit includes another when
+// either of its files does. Each cycle is the sorted units of a strongly
+// connected group, joined by " <-> ". An include across top folders never
+// makes a cycle here; the layer table keeps those one way.
+std::vector<std::string> FindIncludeCycles(const CSourceFiles& files);

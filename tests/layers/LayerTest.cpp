@@ -1,6 +1,6 @@
-// The layers hold: no folder includes one above it or beside it, and the
-// engine and the resources include no Qt. The rules are the table in
-// docs/architecture.md.
+// The layers hold: no folder includes one above it or beside it, the engine
+// and the resources include no Qt, and no files of one folder include each
+// other round in a cycle. The rules are the table in docs/architecture.md.
 #include "LayerRules.h"
 
 #include <gtest/gtest.h>
@@ -55,15 +55,15 @@ TEST_P(CIncludeRuleTest, FollowsTheTable)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layers, CIncludeRuleTest,
-                         ::testing::Values(SIncludeCase{"chart", "#include \"platform/DrawContext.h\"", true},
+                         ::testing::Values(SIncludeCase{"chart", "#include \"platform/drawing/DrawContext.h\"", true},
                                            SIncludeCase{"chart", "#include \"chart/NiceAxis.h\"", true},
                                            SIncludeCase{"chart", "#include \"NiceAxis.h\"", true},
                                            SIncludeCase{"views", "#include \"chart/ChartBase.h\"", true},
                                            SIncludeCase{"views", "#include <QTreeView>", true},
                                            SIncludeCase{"engine", "#include <vector>", true},
-                                           SIncludeCase{"chart", "#include \"views/GraphPage.h\"", false},
+                                           SIncludeCase{"chart", "#include \"views/common/GraphPage.h\"", false},
                                            SIncludeCase{"platform", "#include \"chart/ChartBase.h\"", false},
-                                           SIncludeCase{"engine", "#include \"platform/NumberText.h\"", false},
+                                           SIncludeCase{"engine", "#include \"platform/dialogs/NumberText.h\"", false},
                                            SIncludeCase{"engine", "#include <QString>", false},
                                            SIncludeCase{"engine", "  #  include <QtCore/QString>", false},
                                            SIncludeCase{"views", "#include \"app/MainFrame.h\"", false}));
@@ -83,6 +83,55 @@ TEST(LayerTableTest, RefusesAMissingTableOrAnUnknownFolder)
     EXPECT_THROW(ReadLayerTable("no table here\n| a | b |\n|---|---|\n"), std::runtime_error);
     EXPECT_THROW(ReadLayerTable("| folder | may include |\n|---|---|\n| chart/ | paint |\n"), std::runtime_error);
 }
+
+struct SCycleCase {
+    const char* pszName;
+    CSourceFiles files;
+    std::vector<std::string> cycles;
+};
+
+void PrintTo(const SCycleCase& c, std::ostream* pOut)
+{
+    *pOut << c.pszName;
+}
+
+class CIncludeCycleTest : public ::testing::TestWithParam<SCycleCase> {};
+
+TEST_P(CIncludeCycleTest, FindsEveryCycleInsideAFolder)
+{
+    EXPECT_EQ(FindIncludeCycles(GetParam().files), GetParam().cycles);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layers, CIncludeCycleTest,
+    ::testing::Values(SCycleCase{"OneWay",
+                                 {{"views/a/Page.h", "#include \"views/common/Data.h\"\n"},
+                                  {"views/a/Page.cpp", "#include \"views/a/Page.h\"\n"},
+                                  {"views/common/Data.h", "#include \"engine/Record.h\"\n"}},
+                                 {}},
+                      SCycleCase{"HeaderAndSourceAreOneUnit",
+                                 {{"views/View.h", "#include \"views/Page.h\"\n"},
+                                  {"views/Page.h", "class CView;\n"},
+                                  {"views/Page.cpp", "#include \"views/Page.h\"\n#include \"views/View.h\"\n"}},
+                                 {"views/Page <-> views/View"}},
+                      SCycleCase{"AcrossSubfoldersOfOneFolder",
+                                 {{"views/common/Tab.cpp", "#include \"views/single/View.h\"\n"},
+                                  {"views/single/View.h", "#include \"views/common/Tab.h\"\n"}},
+                                 {"views/common/Tab <-> views/single/View"}},
+                      SCycleCase{"NameWithoutFolderIsBesideTheFile",
+                                 {{"chart/A.h", "#include \"B.h\"\n"}, {"chart/B.cpp", "#  include \"chart/A.h\"\n"}},
+                                 {"chart/A <-> chart/B"}},
+                      SCycleCase{"ThreeUnitsAndASecondCycle",
+                                 {{"app/A.cpp", "#include \"app/B.h\"\n"},
+                                  {"app/B.cpp", "#include \"app/C.h\"\n"},
+                                  {"app/C.cpp", "#include \"app/A.h\"\n"},
+                                  {"chart/X.h", "#include \"chart/Y.h\"\n"},
+                                  {"chart/Y.h", "#include \"chart/X.h\"\n"}},
+                                 {"app/A <-> app/B <-> app/C", "chart/X <-> chart/Y"}},
+                      SCycleCase{"OtherFoldersAndAngleIncludesMakeNoCycle",
+                                 {{"chart/A.h", "#include \"platform/B.h\"\n#include <chart/A.h>\n"},
+                                  {"platform/B.h", "#include \"chart/A.h\"\n"}},
+                                 {}}));
 
 std::string ReadFile(const fs::path& path)
 {
@@ -117,25 +166,43 @@ std::set<std::string> CodeFolders(const fs::path& root)
     return folders;
 }
 
-TEST(SourceTreeTest, EveryFolderIncludesOnlyTheFoldersBelowIt)
+// Every source file of the folders the table names, by its path from root.
+CSourceFiles TableSources(const fs::path& root, const CLayerTable& table)
 {
-    const fs::path root(TESSALINE_SOURCE_DIR);
-    const CLayerTable table = ReadLayerTable(ReadFile(root / "docs" / "architecture.md"));
-    for (const std::string& folder : CodeFolders(root))
-        EXPECT_TRUE(table.contains(folder)) << folder << "/ holds code but has no row in the layer table";
-    int nFiles = 0;
+    CSourceFiles files;
     for (const auto& [folder, rule] : table) {
         if (!fs::is_directory(root / folder))
             continue;
         for (const auto& file : fs::recursive_directory_iterator(root / folder)) {
-            if (!IsSource(file.path()))
-                continue;
-            ++nFiles;
-            for (const std::string& fault : CheckIncludes(table, folder, ReadFile(file.path())))
-                ADD_FAILURE() << fs::relative(file.path(), root).string() << " " << fault;
+            if (IsSource(file.path()))
+                files[fs::relative(file.path(), root).generic_string()] = ReadFile(file.path());
         }
     }
-    EXPECT_GT(nFiles, 0) << "no source file was read";
+    return files;
+}
+
+class CSourceTreeTest : public ::testing::Test {
+protected:
+    const fs::path m_Root{TESSALINE_SOURCE_DIR};
+    const CLayerTable m_Table = ReadLayerTable(ReadFile(m_Root / "docs" / "architecture.md"));
+    const CSourceFiles m_Files = TableSources(m_Root, m_Table);
+};
+
+TEST_F(CSourceTreeTest, EveryFolderIncludesOnlyTheFoldersBelowIt)
+{
+    for (const std::string& folder : CodeFolders(m_Root))
+        EXPECT_TRUE(m_Table.contains(folder)) << folder << "/ holds code but has no row in the layer table";
+    for (const auto& [path, text] : m_Files) {
+        for (const std::string& fault : CheckIncludes(m_Table, path.substr(0, path.find('/')), text))
+            ADD_FAILURE() << path << " " << fault;
+    }
+    EXPECT_FALSE(m_Files.empty()) << "no source file was read";
+}
+
+TEST_F(CSourceTreeTest, NoFilesOfOneFolderIncludeEachOtherInACycle)
+{
+    for (const std::string& cycle : FindIncludeCycles(m_Files))
+        ADD_FAILURE() << "include cycle: " << cycle;
 }
 
 }  // namespace

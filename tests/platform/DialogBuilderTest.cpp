@@ -1,8 +1,7 @@
 // Widgets built from templates: dialog units to pixels, finding controls by
 // number, styles; and the tab control's two notifications.
-#include "platform/DialogBuilder.h"
-#include "platform/NumberText.h"
-#include "platform/TabCtrl.h"
+#include "platform/dialogs/DialogBuilder.h"
+#include "platform/dialogs/TabCtrl.h"
 #include "res/DialogTemplates.h"
 #include "res/resource.h"
 
@@ -95,20 +94,6 @@ TEST(TabCtrl, insertingAndSelectingInCodeNotifiesNobody)
     EXPECT_EQ(1, tab.GetCurSel());
     EXPECT_EQ(&page, tab.GetItemParam(0));
     EXPECT_EQ(nullptr, tab.GetItemParam(5));
-}
-
-TEST(NumberText, readsLikeTheCLibrary)
-{
-    const std::vector<std::pair<QString, int64_t>> cases{{"", 0},
-                                                         {"0", 0},
-                                                         {"007", 7},
-                                                         {"  42abc", 42},
-                                                         {"-5", -5},
-                                                         {"+9", 9},
-                                                         {"999999999999999999", 999999999999999999},
-                                                         {"x1", 0}};
-    for (const auto& [text, value] : cases)
-        EXPECT_EQ(value, ParseDecimal64(text)) << text.toStdString();
 }
 
 TEST(DialogBuilder, leftLabelsGrowToTheirTextOthersKeepTheTemplateWidth)

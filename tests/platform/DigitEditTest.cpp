@@ -1,7 +1,7 @@
 // The digits-only edit as a user meets it: what typing and pasting leave in
 // it, and the balloon that says why something was refused.
-#include "platform/BalloonTip.h"
-#include "platform/DigitEdit.h"
+#include "platform/dialogs/BalloonTip.h"
+#include "platform/dialogs/DigitEdit.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 // Calls on the user-interface thread on behalf of a worker, and the main
 // frame's Close item reached from a worker through the registered link.
 #include "engine/AutoResetEvent.h"
-#include "platform/MainFrameLink.h"
-#include "platform/UiThreadCall.h"
+#include "platform/threads/MainFrameLink.h"
+#include "platform/threads/UiThreadCall.h"
 
 #include <QApplication>
 #include <QThread>

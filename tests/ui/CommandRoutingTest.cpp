@@ -4,8 +4,8 @@
 #include "ShellFixture.h"
 
 #include "app/TessalineDoc.h"
-#include "platform/FormView.h"
-#include "platform/MenuBuilder.h"
+#include "platform/dialogs/FormView.h"
+#include "platform/shell/MenuBuilder.h"
 #include "res/Accelerators.h"
 #include "res/Menus.h"
 #include "res/resource.h"

@@ -4,9 +4,9 @@
 #include "common/DialogInput.h"
 #include "common/ModalHelper.h"
 
-#include "platform/FormView.h"
+#include "platform/dialogs/FormView.h"
 #include "res/resource.h"
-#include "views/TessalineView.h"
+#include "views/maxima/TessalineView.h"
 
 #include <QFile>
 #include <QFileDialog>

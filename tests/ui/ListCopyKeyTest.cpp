@@ -2,7 +2,7 @@
 // Copy command (Ctrl+C in its accelerators) must not take them from the
 // focused list.
 #include "ShellFixture.h"
-#include "views/TessalineSingleView.h"
+#include "views/single/TessalineSingleView.h"
 
 #include <QClipboard>
 #include <QTest>
@@ -19,7 +19,7 @@ TEST_F(CListCopyKeyTest, FocusedListTakesTheCopyKeys)
     ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
     auto* pView = qobject_cast<CTessalineSingleView*>(Active()->GetActiveView());
     ASSERT_NE(pView, nullptr);
-    pView->ComputeSequence(27);
+    pView->m_Data.Compute(27);
     pView->m_DataPage.FillPage();
     QTreeView* pList = pView->m_DataPage.m_List;
     pList->setFocus();

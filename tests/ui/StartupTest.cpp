@@ -2,7 +2,7 @@
 #include "ShellFixture.h"
 #include "common/ModalHelper.h"
 
-#include "platform/WindowPlacement.h"
+#include "platform/shell/WindowPlacement.h"
 #include "res/resource.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "ShellFixture.h"
 
 #include "app/CascadePosition.h"
-#include "platform/WindowPlacement.h"
+#include "platform/shell/WindowPlacement.h"
 #include "res/resource.h"
 
 #include <QMdiArea>

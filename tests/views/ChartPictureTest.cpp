@@ -4,7 +4,7 @@
 #include "PathWindow.h"
 #include "SingleWindow.h"
 #include "common/PopupMenu.h"
-#include "views/ChartPicture.h"
+#include "views/common/ChartPicture.h"
 
 #include <QClipboard>
 #include <QFile>

@@ -6,10 +6,10 @@
 #include "PathWindow.h"
 #include "common/DialogInput.h"
 #include "common/ModalHelper.h"
-#include "platform/DigitEdit.h"
-#include "views/PathListModel.h"
-#include "views/RangeDialog.h"
-#include "views/StartNumberDialog.h"
+#include "platform/dialogs/DigitEdit.h"
+#include "views/paths/PathListModel.h"
+#include "views/common/RangeDialog.h"
+#include "views/single/StartNumberDialog.h"
 
 #include <QProgressBar>
 #include <gtest/gtest.h>
@@ -215,7 +215,7 @@ TEST_P(HostileRange, isRefusedOrListedWithinTheTables)
 {
     const SRangeCase& c = GetParam();
     CPathWindow window;
-    ASSERT_EQ(c.eResult, window.View().ComputeStatistics(c.nFirst, c.nLast, nullptr));
+    ASSERT_EQ(c.eResult, window.View().m_Data.Compute(c.nFirst, c.nLast, nullptr));
     if (c.eResult != ERangeResult::Ok) {
         window.DataPage().FillPage();
         EXPECT_EQ(0, window.RowCount());
@@ -252,7 +252,7 @@ TEST(HostileRange, nextComputeOffersTheWholeNumbersAndTakesThemBack)
 {
     for (const auto& [nFirst, nLast] : {std::pair{MAX_INT - 2, MAX_INT}, std::pair{MAX_INT, MIN_INT}}) {
         CPathWindow window;
-        ASSERT_EQ(ERangeResult::Ok, window.View().ComputeStatistics(nFirst, nLast, nullptr));
+        ASSERT_EQ(ERangeResult::Ok, window.View().m_Data.Compute(nFirst, nLast, nullptr));
         QStringList offered;
         CMessageBoxWatch watch;
         AnswerNextModal([&](QWidget* pDialog) {
@@ -262,13 +262,13 @@ TEST(HostileRange, nextComputeOffersTheWholeNumbersAndTakesThemBack)
             if (pDialog->isVisible())
                 ClickDialogButton(pDialog, IDCANCEL);
         });
-        const unsigned nSerial = window.View().ComputationSerial();
+        const unsigned nSerial = window.View().m_Data.Serial();
         window.ClickButton(IDC_COMPUTE);
         EXPECT_EQ(QStringList({QString::number(nFirst), QString::number(nLast)}), offered);
         const bool bReversed = nLast < nFirst;
         EXPECT_EQ(bReversed ? QStringList{CRangeDialog::LastBelowFirstMessage()} : QStringList(), watch.Texts());
-        EXPECT_EQ(nSerial + (bReversed ? 0 : 1), window.View().ComputationSerial());
-        EXPECT_EQ(nFirst, window.View().m_Statistics.First());
-        EXPECT_EQ(nLast, window.View().m_Statistics.Last());
+        EXPECT_EQ(nSerial + (bReversed ? 0 : 1), window.View().m_Data.Serial());
+        EXPECT_EQ(nFirst, window.View().m_Data.m_Record.First());
+        EXPECT_EQ(nLast, window.View().m_Data.m_Record.Last());
     }
 }

@@ -6,11 +6,11 @@
 #include "SingleWindow.h"
 #include "common/DialogInput.h"
 #include "common/PopupMenu.h"
-#include "platform/ProfileSettings.h"
-#include "views/GroupedNumber.h"
-#include "views/ListExport.h"
-#include "views/ListText.h"
-#include "views/RecordListModel.h"
+#include "platform/shell/ProfileSettings.h"
+#include "views/common/GroupedNumber.h"
+#include "views/common/ListExport.h"
+#include "views/common/ListText.h"
+#include "views/maxima/RecordListModel.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -3,8 +3,8 @@
 // indexes kept across resets and sorts.
 #include "engine/PathStatistics.h"
 #include "engine/SingleSequence.h"
-#include "views/PathListModel.h"
-#include "views/SequenceListModel.h"
+#include "views/paths/PathListModel.h"
+#include "views/single/SequenceListModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QPersistentModelIndex>

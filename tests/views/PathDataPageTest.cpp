@@ -3,8 +3,8 @@
 // header click, tab switches, refusals and resizing.
 #include "PathWindow.h"
 
-#include "views/PathDataPage.h"
-#include "views/PathListModel.h"
+#include "views/paths/PathDataPage.h"
+#include "views/paths/PathListModel.h"
 
 #include <QGroupBox>
 #include <QProgressBar>
@@ -287,8 +287,8 @@ TEST_P(PathDataPageRefusal, changesNothing)
     }
     EXPECT_EQ(fields, Fields(window));
     EXPECT_EQ(order, window.Column(0));
-    EXPECT_EQ(1, window.View().m_Statistics.First());
-    EXPECT_EQ(10, window.View().m_Statistics.Last());
+    EXPECT_EQ(1, window.View().m_Data.m_Record.First());
+    EXPECT_EQ(10, window.View().m_Data.m_Record.Last());
     EXPECT_FALSE(window.DataPage().m_Progress->isVisible());
 }
 
@@ -389,7 +389,7 @@ TEST(PathDataPage, fullRangeMovesTheBarAFewTimesToWhereItAlwaysEnded)
     expectFewForwardTo(250000);  // computing, then the raw list at once
 
     // Where the entry-by-entry scans ended: the first entry of the last row.
-    const CPathStatistics& statistics = window.View().m_Statistics;
+    const CPathStatistics& statistics = window.View().m_Data.m_Record;
     const int64_t nLastLength = statistics.LengthFrequencies(nullptr).back().m_Value;
     const int64_t nLastLengthAt
         = FirstEntryWhere(statistics, [&](int64_t i) { return statistics.LengthAt(i) == nLastLength; });

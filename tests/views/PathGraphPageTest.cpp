@@ -3,7 +3,7 @@
 #include "PathWindow.h"
 
 #include "chart/NiceAxis.h"
-#include "views/PathGraphPage.h"
+#include "views/paths/PathGraphPage.h"
 
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -170,7 +170,7 @@ TEST(PathGraphPage, rangesWithoutSegmentsStillDrawTheirFrame)
     for (const SCase& c : {SCase{"1", "1", 1, 1}, SCase{"5", "1", 5, 1}}) {
         CGraphWindow window;
         // 5..1 only comes through the view: the range dialog refuses it.
-        window.View().ComputeStatistics(QString(c.pszFirst).toLongLong(), QString(c.pszLast).toLongLong(), nullptr);
+        window.View().m_Data.Compute(QString(c.pszFirst).toLongLong(), QString(c.pszLast).toLongLong(), nullptr);
         for (int nRadio : {IDC_LENGTH_MODE, IDC_MAXIMUM_MODE}) {
             window.ShowGraph(nRadio);
             const SPaint paint = window.Paint();
@@ -214,7 +214,7 @@ TEST(PathGraphPage, maximaAboveTheTableGetAScaleThatHoldsThem)
 {
     CGraphWindow window;
     window.Compute("1000000000000001", "1000000000000100");
-    const int64_t nMaximum = window.View().m_Statistics.PlottedMaximum();
+    const int64_t nMaximum = window.View().m_Data.m_Record.PlottedMaximum();
     ASSERT_GT(nMaximum, 5000000000000000);
     window.ShowGraph(IDC_MAXIMUM_MODE);
     const SPaint paint = window.Paint();
@@ -232,7 +232,7 @@ TEST(PathGraphPage, aLastFarBelowFirstChartsNoEntry)
 {
     CGraphWindow window;
     window.Compute("1", "10");
-    ASSERT_EQ(ERangeResult::Ok, window.View().m_Statistics.Compute(2, std::numeric_limits<int64_t>::min(), nullptr));
+    ASSERT_EQ(ERangeResult::Ok, window.View().m_Data.m_Record.Compute(2, std::numeric_limits<int64_t>::min(), nullptr));
     for (int nRadio : {IDC_LENGTH_MODE, IDC_MAXIMUM_MODE}) {
         window.ShowGraph(nRadio);
         const SPaint paint = window.Paint();

@@ -4,9 +4,10 @@
 
 #include "common/DialogInput.h"
 #include "common/ModalHelper.h"
-#include "platform/TabCtrl.h"
+#include "common/RangeDialogInput.h"
+#include "platform/dialogs/TabCtrl.h"
 #include "res/resource.h"
-#include "views/TessalinePathView.h"
+#include "views/paths/TessalinePathView.h"
 
 #include <QAbstractItemModel>
 #include <QHeaderView>
@@ -77,29 +78,14 @@ public:
     // dialog still showed after it to *pKept.
     void Compute(const QString& first, const QString& last, QString* pMessage = nullptr, QStringList* pKept = nullptr)
     {
-        AnswerNextModal([=](QWidget* pDialog) {
-            TypeInto(pDialog, IDC_FIRST_EDIT, first);
-            TypeInto(pDialog, IDC_LAST_EDIT, last);
-            if (pMessage == nullptr) {
-                ClickDialogButton(pDialog, IDOK);
-                return;
-            }
-            AnswerNextModal([=](QWidget* pBox) {
-                *pMessage = MessageBoxText(pBox);
-                static_cast<QDialog*>(pBox)->accept();
-                QTimer::singleShot(0, [pDialog, pKept]() {
-                    if (!pDialog->isVisible())
-                        return;
-                    if (pKept != nullptr)
-                        *pKept = QStringList{static_cast<CDialog*>(pDialog)->GetDlgItemText(IDC_FIRST_EDIT),
-                                             static_cast<CDialog*>(pDialog)->GetDlgItemText(IDC_LAST_EDIT)};
-                    ClickDialogButton(pDialog, IDCANCEL);
-                });
-            });
-            ClickDialogButton(pDialog, IDOK);
-        });
+        SRangeRefusal refusal;
+        AnswerRangeDialog(first, last, nullptr, pMessage == nullptr ? nullptr : &refusal);
         ClickButton(IDC_COMPUTE);
         QApplication::processEvents();
+        if (pMessage != nullptr)
+            *pMessage = refusal.message;
+        if (pKept != nullptr && refusal.bStillOpen)
+            *pKept = refusal.kept;
     }
     void CancelCompute(const QString& first, const QString& last)
     {

@@ -2,8 +2,9 @@
 // the refusal message, Cancel.
 #include "common/DialogInput.h"
 #include "common/ModalHelper.h"
+#include "common/RangeDialogInput.h"
 #include "res/resource.h"
-#include "views/RangeDialog.h"
+#include "views/common/RangeDialog.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,37 +32,6 @@ QLineEdit* Edit(QWidget* dialog, int nId)
     return static_cast<CRangeDialog*>(dialog)->GetDlgItemAs<QLineEdit>(nId);
 }
 
-// A refusal leaves the dialog open with both texts as typed.
-struct SAfterRefusal {
-    QString message;
-    bool bStillOpen = false;
-    QStringList texts;
-};
-
-// Types the texts and presses OK; with pAfter, a refusal is expected: its
-// message is answered, the dialog looked at and cancelled.
-void TypeAndPressOK(const QString& first, const QString& last, SAfterRefusal* pAfter)
-{
-    AnswerNextModal([=](QWidget* modal) {
-        TypeInto(modal, IDC_FIRST_EDIT, first);
-        TypeInto(modal, IDC_LAST_EDIT, last);
-        if (pAfter == nullptr) {
-            ClickDialogButton(modal, IDOK);
-            return;
-        }
-        AnswerNextModal([=](QWidget* box) {
-            pAfter->message = MessageBoxText(box);
-            static_cast<QDialog*>(box)->accept();
-            QTimer::singleShot(0, [=]() {
-                pAfter->bStillOpen = modal->isVisible();
-                pAfter->texts = QStringList{Edit(modal, IDC_FIRST_EDIT)->text(), Edit(modal, IDC_LAST_EDIT)->text()};
-                ClickDialogButton(modal, IDCANCEL);
-            });
-        });
-        ClickDialogButton(modal, IDOK);
-    });
-}
-
 }  // namespace
 
 class RangeDialogChecks : public ::testing::TestWithParam<SRangeCase> {};
@@ -71,8 +41,8 @@ TEST_P(RangeDialogChecks, okAcceptsTheRangeOrRefusesItStayingOpen)
     const SRangeCase& c = GetParam();
     CRangeDialog dialog;
     dialog.m_nMaxRange = c.nMaxRange;
-    SAfterRefusal after;
-    TypeAndPressOK(c.pszFirst, c.pszLast, c.refusal.isEmpty() ? nullptr : &after);
+    SRangeRefusal after;
+    AnswerRangeDialog(c.pszFirst, c.pszLast, nullptr, c.refusal.isEmpty() ? nullptr : &after);
     const int result = dialog.DoModal();
     if (c.refusal.isEmpty()) {
         EXPECT_EQ(IDOK, result);
@@ -84,7 +54,7 @@ TEST_P(RangeDialogChecks, okAcceptsTheRangeOrRefusesItStayingOpen)
         EXPECT_EQ(IDCANCEL, result);
         EXPECT_EQ(c.refusal, after.message);
         EXPECT_TRUE(after.bStillOpen);
-        EXPECT_EQ(QStringList({c.pszFirst, c.pszLast}), after.texts) << "kept as typed";
+        EXPECT_EQ(QStringList({c.pszFirst, c.pszLast}), after.kept) << "kept as typed";
         EXPECT_EQ(QString("1"), dialog.m_strFirst) << "a refused pair is not taken";
         EXPECT_EQ(1, dialog.m_nFirst);
         EXPECT_EQ(1000, dialog.m_nLast);
@@ -110,12 +80,12 @@ TEST(RangeDialog, aFirstNumberTheCallerRefusesKeepsTheDialogOpen)
     dialog.m_fnCheckFirst = [](int64_t nFirst, int64_t) {
         return nFirst < 1 ? QStringLiteral("The first number must be 1 or more.") : QString();
     };
-    SAfterRefusal after;
-    TypeAndPressOK("000", "10", &after);
+    SRangeRefusal after;
+    AnswerRangeDialog("000", "10", nullptr, &after);
     EXPECT_EQ(IDCANCEL, dialog.DoModal());
     EXPECT_EQ(QStringLiteral("The first number must be 1 or more."), after.message);
     EXPECT_TRUE(after.bStillOpen);
-    EXPECT_EQ(QStringList({"000", "10"}), after.texts);
+    EXPECT_EQ(QStringList({"000", "10"}), after.kept);
 }
 
 TEST(RangeDialog, extremeDifferencesDoNotOverflow)

@@ -4,8 +4,8 @@
 #include "SearchWindow.h"
 
 #include "engine/RecordScan.h"
-#include "platform/ProfileSettings.h"
-#include "platform/UiThreadCall.h"
+#include "platform/shell/ProfileSettings.h"
+#include "platform/threads/UiThreadCall.h"
 
 #include <QProgressBar>
 #include <gtest/gtest.h>

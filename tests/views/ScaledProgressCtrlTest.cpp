@@ -1,6 +1,6 @@
 // The 64-bit progress bar: the divisor it picks, the range the control gets,
 // and the positions it shows and hands back.
-#include "views/ScaledProgressCtrl.h"
+#include "views/maxima/ScaledProgressCtrl.h"
 
 #include <QProgressBar>
 #include <gtest/gtest.h>

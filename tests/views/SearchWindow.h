@@ -4,9 +4,10 @@
 
 #include "common/DialogInput.h"
 #include "common/ModalHelper.h"
-#include "platform/TabCtrl.h"
+#include "common/RangeDialogInput.h"
+#include "platform/dialogs/TabCtrl.h"
 #include "res/resource.h"
-#include "views/TessalineView.h"
+#include "views/maxima/TessalineView.h"
 
 #include <QAbstractItemModel>
 #include <QLineEdit>
@@ -62,18 +63,13 @@ public:
     // texts the dialog opened with are kept there.
     void Start(const QString& first, const QString& last, QString* pFirst = nullptr, QString* pLast = nullptr)
     {
-        AnswerNextModal([=](QWidget* pDialog) {
-            if (pFirst != nullptr)
-                *pFirst = static_cast<CDialog*>(pDialog)->GetDlgItemText(IDC_FIRST_EDIT);
-            if (pLast != nullptr)
-                *pLast = static_cast<CDialog*>(pDialog)->GetDlgItemText(IDC_LAST_EDIT);
-            TypeInto(pDialog, IDC_FIRST_EDIT, first);
-            TypeInto(pDialog, IDC_LAST_EDIT, last);
-            ClickDialogButton(pDialog, IDOK);
-            if (pDialog->isVisible())  // refused: its message was answered
-                ClickDialogButton(pDialog, IDCANCEL);
-        });
+        QStringList opened;
+        AnswerRangeDialog(first, last, &opened);
         Click(IDC_START);
+        if (pFirst != nullptr && !opened.isEmpty())
+            *pFirst = opened[0];
+        if (pLast != nullptr && !opened.isEmpty())
+            *pLast = opened[1];
     }
     void Stop() { Click(IDC_STOP); }
 

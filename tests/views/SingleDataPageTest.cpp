@@ -115,7 +115,7 @@ TEST_P(SingleDataPageRefusal, startBelowOneIsRefusedAndChangesNothing)
     CMessageBoxWatch watch;
     Compute("27");
     const QStringList before = AllCells(List());
-    const unsigned nSerial = m_pView->SequenceSerial();
+    const unsigned nSerial = m_pView->m_Data.Serial();
 
     Compute(GetParam());
     ASSERT_TRUE(watch.WaitForCount(1));
@@ -125,7 +125,7 @@ TEST_P(SingleDataPageRefusal, startBelowOneIsRefusedAndChangesNothing)
     EXPECT_EQ(before, AllCells(List()));
     EXPECT_EQ(QString("27"), Field(IDC_START_EDIT));
     EXPECT_EQ(QString("9232"), Field(IDC_MAXIMUM_EDIT));
-    EXPECT_EQ(nSerial, m_pView->SequenceSerial());
+    EXPECT_EQ(nSerial, m_pView->m_Data.Serial());
     EXPECT_EQ(QString("27"), Compute("27")) << "the record still starts at 27";
 }
 

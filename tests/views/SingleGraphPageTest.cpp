@@ -4,7 +4,7 @@
 #include "SingleWindow.h"
 
 #include "chart/ValueText.h"
-#include "views/HighValuesWarning.h"
+#include "views/common/HighValuesWarning.h"
 
 namespace {
 

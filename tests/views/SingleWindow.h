@@ -6,9 +6,9 @@
 
 #include "common/DialogInput.h"
 #include "common/ModalHelper.h"
-#include "platform/TabCtrl.h"
+#include "platform/dialogs/TabCtrl.h"
 #include "res/resource.h"
-#include "views/TessalineSingleView.h"
+#include "views/single/TessalineSingleView.h"
 
 #include <QDir>
 #include <QLineEdit>

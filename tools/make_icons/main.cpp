@@ -2,7 +2,7 @@
 // window icon: PNGs at the sizes of the hicolor theme and a scalable SVG.
 //   make_icons OUTDIR   ->  OUTDIR/hicolor/<n>x<n>/apps/tessaline.png,
 //                           OUTDIR/hicolor/scalable/apps/tessaline.svg
-#include "platform/ResourceIcons.h"
+#include "platform/shell/ResourceIcons.h"
 #include "res/resource.h"
 
 #include <QCoreApplication>

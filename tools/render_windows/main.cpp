@@ -5,14 +5,14 @@
 #include "app/ChildFrame.h"
 #include "app/MainFrame.h"
 #include "app/TessalineApp.h"
-#include "platform/TabCtrl.h"
+#include "platform/dialogs/TabCtrl.h"
 #include "res/resource.h"
-#include "views/ChartPicture.h"
-#include "views/RangeDialog.h"
-#include "views/StartNumberDialog.h"
-#include "views/TessalinePathView.h"
-#include "views/TessalineSingleView.h"
-#include "views/TessalineView.h"
+#include "views/common/ChartPicture.h"
+#include "views/common/RangeDialog.h"
+#include "views/single/StartNumberDialog.h"
+#include "views/paths/TessalinePathView.h"
+#include "views/single/TessalineSingleView.h"
+#include "views/maxima/TessalineView.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -56,7 +56,7 @@ TView* OpenMaximized(CMainFrame* pFrame, int nCommand)
 void RenderSingleWindow(CMainFrame* pFrame, const QDir& outDir)
 {
     auto* pView = OpenMaximized<CTessalineSingleView>(pFrame, ID_VIEW_SINGLE);
-    pView->ComputeSequence(27);
+    pView->m_Data.Compute(27);
     pView->m_DataPage.FillPage();
     Save(pFrame, outDir, QStringLiteral("single_data_27"));
     pView->SelectTab(1);
@@ -68,7 +68,7 @@ void RenderSingleWindow(CMainFrame* pFrame, const QDir& outDir)
 void RenderPathWindow(CMainFrame* pFrame, const QDir& outDir)
 {
     auto* pView = OpenMaximized<CTessalinePathView>(pFrame, ID_VIEW_MULTIPLE);
-    pView->ComputeStatistics(1, 1000, nullptr);
+    pView->m_Data.Compute(1, 1000, nullptr);
     const char* const modes[] = {"raw", "length_frequency", "max_frequency"};
     for (int nMode = 0; nMode < 3; ++nMode) {
         pView->m_DataPage.SetListMode(nMode);
@@ -104,18 +104,18 @@ void CloseNextMessageBox()
 void RenderLargeValues(CMainFrame* pFrame, const QDir& outDir)
 {
     auto* pSingle = OpenMaximized<CTessalineSingleView>(pFrame, ID_VIEW_SINGLE);
-    pSingle->ComputeSequence(999999999999999999);
+    pSingle->m_Data.Compute(999999999999999999);
     pSingle->m_DataPage.FillPage();
     Save(pFrame, outDir, QStringLiteral("single_data_largest"));
     CloseNextMessageBox();
     pSingle->SelectTab(1);
     Save(pFrame, outDir, QStringLiteral("single_graph_high_values"));
     pSingle->SelectTab(0);
-    pSingle->ComputeSequence(1000000000000000);
+    pSingle->m_Data.Compute(1000000000000000);
     pSingle->SelectTab(1);
     Save(pFrame, outDir, QStringLiteral("single_graph_1e15"));
     auto* pPaths = OpenMaximized<CTessalinePathView>(pFrame, ID_VIEW_MULTIPLE);
-    pPaths->ComputeStatistics(999999999999750000, 999999999999999999, nullptr);
+    pPaths->m_Data.Compute(999999999999750000, 999999999999999999, nullptr);
     pPaths->m_DataPage.SetListMode(0);
     emit pPaths->m_DataPage.m_List->header()->sectionClicked(1);  // sorted by length
     Save(pFrame, outDir, QStringLiteral("paths_data_largest"));

@@ -1,0 +1,60 @@
+// What both graph pages share: the chart's settings, its layout of the last
+// resize or paint, the paint of one chart with a series on the chart's part
+// of the page, and the high-values message.
+#pragma once
+
+#include "chart/PaintChart.h"
+#include "engine/WideNumber.h"
+#include "views/common/HighValuesWarning.h"
+#include "views/common/TabPage.h"
+
+#include <cstdint>
+
+class QPainter;
+
+class CGraphPage : public CTabPage {
+    Q_OBJECT
+public:
+    explicit CGraphPage(int nTemplateId);
+
+    // Every later paint records what it draws in pLog (null: no record).
+    void SetDrawLog(CDrawLog* pLog) { m_pDrawLog = pLog; }
+    // The part of the page the chart takes: all of it below m_nTopOffset.
+    CRect ChartRect() const;
+    // The chart as the screen shows it, drawn by the page's own paint into
+    // painter with the chart's top-left corner at the painter's origin.
+    // bMemDraw false draws every primitive straight to the painter (for
+    // vector pictures) instead of through an off-screen image. pLog, when
+    // set, records what is drawn.
+    void PaintPicture(QPainter& painter, bool bMemDraw, CDrawLog* pLog = nullptr);
+    // The title of the last chart drawn; empty before the first.
+    const QString& ChartTitle() const { return m_strChartTitle; }
+    // A value of 10^18 or more (a middle or high limb) cannot be charted:
+    // only low limbs are plotted.
+    static bool IsBeyondChart(const CWideNumber& value) { return value.m_Mid != 0 || value.m_High != 0; }
+
+    SChartSettings m_Settings;  // the page's switches, read at every paint
+    SChartLayout m_Layout;      // the chart as the last resize or paint laid it out
+    int m_nTopOffset = 0;
+
+protected:
+    // Draws the page into dc: nothing, a chart, or the high-values message.
+    virtual void OnPaint(CDrawContext& dc) = 0;
+
+    // Lays the chart out on ChartRect() with x from nXMin to nXMax and y from
+    // 0 up to nYTop, then paints it with series.
+    void DrawChart(CDrawContext& dc, int64_t nXMin, int64_t nXMax, int64_t nYTop, const SChartFrame& frame,
+                   const CChartSeries& series);
+    // Shows the high-values message once for the computation nSerial, and
+    // says in the plot, at every paint, why there is no chart.
+    void WarnHighValues(CDrawContext& dc, unsigned nSerial);
+
+    void OnShowWindow(bool bShow) override;
+    void OnSize(int cx, int cy) override;
+    void paintEvent(QPaintEvent* pEvent) override;
+
+private:
+    CHighValuesWarning m_HighValues;
+    CDrawLog* m_pDrawLog = nullptr;
+    QString m_strChartTitle;
+};

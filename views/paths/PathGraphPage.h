@@ -1,0 +1,35 @@
+// "Paths Graph": the length or the maximum of every sequence of the computed
+// range against its start number, as one line through a linear chart. The
+// page computes nothing; each paint reads the window's statistics.
+#pragma once
+
+#include "engine/PathStatistics.h"
+#include "views/common/GraphPage.h"
+#include "views/common/PageData.h"
+
+class CPathGraphPage : public CGraphPage {
+    Q_OBJECT
+public:
+    // What the page plots.
+    enum EGraphMode { LENGTH_MODE, MAXIMUM_MODE };
+
+    explicit CPathGraphPage(const CPageData<CPathStatistics>& data);
+
+    // Draws the page's chart into dc (nothing while nothing is computed).
+    void OnPaint(CDrawContext& dc) override;
+
+    // Plots nMode from the next paint on, with its radio button checked.
+    void SetGraphMode(EGraphMode nMode);
+
+protected:
+    bool OnInitDialog() override;
+    void OnLengthMode();
+    void OnMaximumMode();
+
+private:
+    static void DrawSeries(CDrawContext& dc, const CChartMapping& mapping, const CPathStatistics& statistics,
+                           bool bMaxima);
+
+    const CPageData<CPathStatistics>& m_Data;
+    EGraphMode m_nGraphMode = LENGTH_MODE;
+};

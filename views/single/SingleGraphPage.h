@@ -1,0 +1,21 @@
+// Page 1 of the single sequence view: the sequence charted as one line, step
+// index along the bottom, value upwards, from the window's record at each paint.
+#pragma once
+
+#include "engine/SingleSequence.h"
+#include "views/common/GraphPage.h"
+#include "views/common/PageData.h"
+
+class CSingleGraphPage : public CGraphPage {
+    Q_OBJECT
+public:
+    explicit CSingleGraphPage(const CPageData<CSingleSequence>& data);
+
+protected:
+    void OnPaint(CDrawContext& dc) override;
+
+private:
+    static void DrawSequenceLine(CDrawContext& dc, const CChartMapping& mapping, const CSingleSequence& sequence);
+
+    const CPageData<CSingleSequence>& m_Data;
+};
