@@ -100,7 +100,7 @@ public:
     int64_t Run(std::string& szWhy)
     {
         while (m_nActive > 0) {
-            if (StopSignal() != 0)
+            if (StopSignal() != 0 || m_Session.OutputFailed())
                 return m_nMerged;
             int nFlag = 0;
             MPI_Status status;

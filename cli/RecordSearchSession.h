@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -31,6 +32,9 @@ public:
     int64_t Next() const { return m_State.m_nNext; }
     int64_t End() const { return m_State.m_nLast + 1; }
     const SRunningRecords& Running() const { return m_Running; }
+    // Standard output could not be written: the search is to stop, with a
+    // save, rather than compute results nobody gets. Any thread may ask.
+    bool OutputFailed() const { return m_bOutputFailed.load(); }
 
     void OnRecord(const SFoundRecord& record) override;
     void OnBlockDone(int64_t nNext) override;
@@ -43,7 +47,9 @@ public:
 
 private:
     std::string LoadResumeState();
+    bool IsNewCheckpoint() const;
     std::string CheckCheckpointTarget() const;
+    void FlushOutput();
     void WriteRecord(const STimedRecord& timed);
     int64_t ElapsedMs() const;
     bool SaveState();
@@ -58,4 +64,6 @@ private:
     std::chrono::steady_clock::time_point m_SessionStart;
     std::chrono::steady_clock::time_point m_NextSave;
     int64_t m_nElapsedBaseMs = 0;
+    int64_t m_nSavedNext = 0;  // where the checkpoint on the disk stands
+    std::atomic<bool> m_bOutputFailed{false};
 };
