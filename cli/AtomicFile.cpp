@@ -31,13 +31,14 @@ bool WriteAll(int nFile, std::string_view text)
     return true;
 }
 
-// The rename is only durable once the folder itself is on the disk.
-void SyncFolder(const std::filesystem::path& folder)
+// A file, or a folder (the rename is only durable once the folder itself is
+// on the disk), flushed to the disk.
+void SyncFile(const std::filesystem::path& path)
 {
-    const int nFolder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (nFolder >= 0) {
-        ::fsync(nFolder);
-        ::close(nFolder);
+    const int nFile = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (nFile >= 0) {
+        ::fsync(nFile);
+        ::close(nFile);
     }
 }
 
@@ -102,9 +103,10 @@ std::string WriteFileAtomically(const std::string& szPath, std::string_view text
     if (nFile < 0)
         return SystemError("cannot create a temporary file in " + folder.string());
     struct stat old {};
-    if (eWrite == EFileWrite::Replace && ::stat(szTarget.c_str(), &old) == 0)
+    if (eWrite != EFileWrite::CreateNew && ::stat(szTarget.c_str(), &old) == 0)
         KeepModeAndOwner(nFile, old);
-    bool bWritten = WriteAll(nFile, text) && ::fsync(nFile) == 0;
+    const bool bSyncFirst = eWrite != EFileWrite::ReplaceNow;
+    bool bWritten = WriteAll(nFile, text) && (!bSyncFirst || ::fsync(nFile) == 0);
     std::string szError = bWritten ? std::string() : SystemError("cannot write " + szTemporary);
     if (::close(nFile) != 0 && bWritten) {
         bWritten = false;
@@ -115,7 +117,9 @@ std::string WriteFileAtomically(const std::string& szPath, std::string_view text
     ::unlink(szTemporary.c_str());
     if (!bWritten)
         return szError;
-    SyncFolder(folder);
+    if (!bSyncFirst)
+        SyncFile(szTarget);
+    SyncFile(folder);
     return {};
 }
 

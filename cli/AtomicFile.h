@@ -5,8 +5,12 @@
 
 // How a save treats a file that is already there.
 enum class EFileWrite {
-    Replace,    // the file may be there; it is replaced
-    CreateNew,  // the file must not be there: two writers never both take it
+    Replace,     // the file may be there; it is replaced
+    ReplaceNow,  // the same, under a deadline (a stop: mpirun kills one
+                 // second after its SIGTERM): the new file takes the name
+                 // first and goes to the disk after, so a kill in between
+                 // still finds it whole (only a power cut could not)
+    CreateNew,   // the file must not be there: two writers never both take it
 };
 
 // Writes text to the file at szPath so that a crash at any moment leaves

@@ -100,8 +100,8 @@ void CRecordSearchSession::OnBlockDone(int64_t nNext)
 int CRecordSearchSession::Finish(int64_t nNext, int nSignal, const std::string& szWhy)
 {
     m_State.m_nNext = nNext;
-    // The state first: under mpirun a stop leaves little time.
-    const bool bSaved = m_szCheckpointPath.empty() || SaveState();
+    // The state first, and quickly: under mpirun a stop leaves one second.
+    const bool bSaved = m_szCheckpointPath.empty() || SaveState(EFileWrite::ReplaceNow);
     m_Progress->Finish(nNext);
     FlushOutput();
     if (m_bOutputFailed)
@@ -199,10 +199,10 @@ int64_t CRecordSearchSession::ElapsedMs() const
     return m_nElapsedBaseMs + session.count();
 }
 
-bool CRecordSearchSession::SaveState()
+bool CRecordSearchSession::SaveState(EFileWrite eWrite)
 {
     m_State.m_nElapsedMs = ElapsedMs();
-    const std::string szError = WriteFileAtomically(m_szCheckpointPath, CheckpointToText(m_State));
+    const std::string szError = WriteFileAtomically(m_szCheckpointPath, CheckpointToText(m_State), eWrite);
     if (!szError.empty()) {
         std::fprintf(stderr, "%s: the checkpoint is not saved: %s\n", m_szProgram.c_str(), szError.c_str());
         return false;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/AtomicFile.h"
 #include "cli/Checkpoint.h"
 #include "cli/CommandLine.h"
 #include "cli/ProgressMeter.h"
@@ -52,7 +53,7 @@ private:
     void FlushOutput();
     void WriteRecord(const STimedRecord& timed);
     int64_t ElapsedMs() const;
-    bool SaveState();
+    bool SaveState(EFileWrite eWrite = EFileWrite::Replace);
 
     SRecordsArguments m_Arguments;
     std::string m_szProgram;

@@ -20,12 +20,6 @@ using std::chrono::milliseconds;
 // Far more than any test waits for: the search is stopped long before.
 const std::vector<std::string> ENDLESS{"records", "1", "1e15", "--quiet", "--format", "csv"};
 
-std::vector<std::string> With(std::vector<std::string> arguments, const std::vector<std::string>& extra)
-{
-    arguments.insert(arguments.end(), extra.begin(), extra.end());
-    return arguments;
-}
-
 std::optional<SCheckpoint> ReadCheckpoint(const std::string& szPath)
 {
     std::string szError;
@@ -36,15 +30,6 @@ void WaitForFile(const std::string& szPath)
 {
     for (int i = 0; i < 3000 && !std::filesystem::exists(szPath); ++i)
         std::this_thread::sleep_for(milliseconds(10));
-}
-
-std::vector<std::string> FolderEntries(const std::string& szFolder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(szFolder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 TEST(CheckpointFileTest, ALinkedReadOnlyCheckpointIsSavedThroughTheLinkAndKeepsItsMode)
