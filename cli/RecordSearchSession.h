@@ -42,8 +42,10 @@ public:
 
     // The search ended with every start below nNext tested, stopped by
     // nSignal (0: not stopped; it counts only when the range is not done).
-    // Saves the last state, says how the search ended and returns the exit
-    // status.
+    // Saves the last state first, says how the search ended and returns
+    // the exit status: 0 done, 128 + the signal when stopped by one, 1 when
+    // the output or the last save failed (the message then says where the
+    // checkpoint on the disk stands).
     int Finish(int64_t nNext, int nSignal, const std::string& szWhy = {});
 
 private:
