@@ -542,6 +542,8 @@ void CMainFrame::ShowWithSavedPlacement(int nCmdShow)
     }
     if (nCmdShow != SW_SHOWNORMAL)
         wp.nShowCmd = unsigned(nCmdShow);
+    else if (wp.nShowCmd == unsigned(SW_HIDE))
+        wp.nShowCmd = unsigned(SW_SHOWNORMAL);  // a stored hidden frame would run unseen
     SetWindowPlacement(this, wp);
     if (IsMinimizedShowState(int(wp.nShowCmd)) && (wp.nFlags & WPF_RESTORETOMAXIMIZED)) {
         setWindowState(Qt::WindowMinimized | Qt::WindowMaximized);

@@ -1,6 +1,7 @@
 #include "cli/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -30,45 +31,95 @@ bool WriteAll(int nFile, std::string_view text)
     return true;
 }
 
-// The rename is only durable once the folder itself is on the disk.
-void SyncFolder(const std::filesystem::path& folder)
+// A file, or a folder (the rename is only durable once the folder itself is
+// on the disk), flushed to the disk.
+void SyncFile(const std::filesystem::path& path)
 {
-    const int nFolder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (nFolder >= 0) {
-        ::fsync(nFolder);
-        ::close(nFolder);
+    const int nFile = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (nFile >= 0) {
+        ::fsync(nFile);
+        ::close(nFile);
     }
+}
+
+// The file a name stands for: a symbolic link is followed, so the save
+// goes to the file it names and the link stays.
+std::string FileBehind(const std::string& szPath)
+{
+    std::error_code error;
+    if (!std::filesystem::is_symlink(szPath, error))
+        return szPath;
+    const std::filesystem::path target = std::filesystem::weakly_canonical(szPath, error);
+    return error ? szPath : target.string();
+}
+
+// A new file that replaces an old one keeps what the old one allowed (a
+// read-only checkpoint stays read-only); an owner that cannot be kept is
+// no reason to lose the save.
+void KeepModeAndOwner(int nFile, const struct stat& old)
+{
+    ::fchmod(nFile, old.st_mode & 07777);
+    if (::fchown(nFile, old.st_uid, old.st_gid) != 0)
+        ::fchmod(nFile, old.st_mode & 0777);
+}
+
+// The temporary file takes the name: a new file by a link, which fails
+// when the name is taken, so two searches never share one checkpoint; an
+// old one by a rename over it. The caller removes the temporary name.
+bool TakeName(const std::string& szTemporary, const std::string& szTarget, EFileWrite eWrite, std::string& szError)
+{
+    if (eWrite == EFileWrite::CreateNew) {
+        if (::link(szTemporary.c_str(), szTarget.c_str()) == 0)
+            return true;
+        szError = errno == EEXIST ? szTarget + " already exists" : SystemError("cannot create " + szTarget);
+        return false;
+    }
+    if (std::rename(szTemporary.c_str(), szTarget.c_str()) == 0)
+        return true;
+    szError = SystemError("cannot replace " + szTarget);
+    return false;
 }
 
 }  // namespace
 
-std::string WriteFileAtomically(const std::string& szPath, std::string_view text)
+std::string TemporaryPathOf(const std::string& szPath)
 {
     const std::filesystem::path path(szPath);
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     std::string szName = path.filename().string();
     szName.insert(0, 1, '.');
-    szName += ".XXXXXX";
-    std::string szTemporary = (folder / szName).string();
-    const int nFile = ::mkstemp(szTemporary.data());
+    szName += ".saving";
+    return (path.parent_path() / szName).string();
+}
+
+std::string WriteFileAtomically(const std::string& szPath, std::string_view text, EFileWrite eWrite)
+{
+    const std::string szTarget = FileBehind(szPath);
+    const std::filesystem::path path(szTarget);
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const std::string szTemporary = TemporaryPathOf(szTarget);
+    // What a killed save left behind goes first.
+    ::unlink(szTemporary.c_str());
+    const int nFile = ::open(szTemporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (nFile < 0)
         return SystemError("cannot create a temporary file in " + folder.string());
-    bool bWritten = WriteAll(nFile, text) && ::fsync(nFile) == 0;
+    struct stat old {};
+    if (eWrite != EFileWrite::CreateNew && ::stat(szTarget.c_str(), &old) == 0)
+        KeepModeAndOwner(nFile, old);
+    const bool bSyncFirst = eWrite != EFileWrite::ReplaceNow;
+    bool bWritten = WriteAll(nFile, text) && (!bSyncFirst || ::fsync(nFile) == 0);
     std::string szError = bWritten ? std::string() : SystemError("cannot write " + szTemporary);
     if (::close(nFile) != 0 && bWritten) {
         bWritten = false;
         szError = SystemError("cannot write " + szTemporary);
     }
-    if (!bWritten) {
-        ::unlink(szTemporary.c_str());
+    if (bWritten && !TakeName(szTemporary, szTarget, eWrite, szError))
+        bWritten = false;
+    ::unlink(szTemporary.c_str());
+    if (!bWritten)
         return szError;
-    }
-    if (std::rename(szTemporary.c_str(), szPath.c_str()) != 0) {
-        szError = SystemError("cannot replace " + szPath);
-        ::unlink(szTemporary.c_str());
-        return szError;
-    }
-    SyncFolder(folder);
+    if (!bSyncFirst)
+        SyncFile(szTarget);
+    SyncFile(folder);
     return {};
 }
 

@@ -27,7 +27,8 @@ void AddRangeCommand(CLI::App& app, SRangeArguments& arguments)
     AddChoice<EFrequencyTable>(*pCommand, "--frequencies", arguments.m_eFrequencies,
                                {{"length", EFrequencyTable::Length}, {"maximum", EFrequencyTable::Maximum}},
                                "a frequency table of the lengths or the maxima instead, rows in order of first "
-                               "occurrence");
+                               "occurrence; it is held in memory, about 51 bytes per distinct value (maxima: "
+                               "tens of GB for billions of start numbers)");
     AddOutputOptions(*pCommand, arguments.m_Output);
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/StartNumber.h"
 #include "cli/TableWriter.h"
 
 // How results are written: every subcommand takes --format and --plain.
@@ -45,7 +46,7 @@ CLI::Option* AddChoice(CLI::App& command, const std::string& szName, TValue& val
                 return;
             }
         }
-        throw CLI::ValidationError(szName, "must be one of " + szWords + ", not \"" + szText + "\"");
+        throw CLI::ValidationError(szName, "must be one of " + szWords + ", not \"" + ArgumentInMessage(szText) + "\"");
     };
     return command.add_option_function<std::string>(szName, fnRead, szHelp)->option_text(szWords);
 }

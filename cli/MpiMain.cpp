@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "cli/CommandLine.h"
 #include "cli/HelpFormatter.h"
@@ -60,13 +61,18 @@ int RunCoordinator(int argc, char** argv, int nRanks)
         const int64_t nNext = SearchOnThisMachine(session, arguments.m_nThreads);
         return session.Finish(nNext, StopSignal());
     }
-    std::string szWhy;
-    const int64_t nNext = CoordinateRecordSearch(session, nRanks, szWhy);
-    const int nStatus = session.Finish(nNext, szWhy.empty() ? StopSignal() : 0, szWhy);
+    const SCoordination end = CoordinateRecordSearch(session, nRanks);
+    const int nStatus = session.Finish(end.m_nNext, end.m_szWhy.empty() ? StopSignal() : 0, end.m_szWhy);
     // Ranks still at work are not waited for: their items are not merged.
-    if (nNext < session.End()) {
+    if (end.m_nNext < session.End()) {
         std::fflush(nullptr);
         MPI_Abort(MPI_COMM_WORLD, nStatus);
+    }
+    // A rank that hangs would hold MPI_Finalize for ever; the result is
+    // whole and saved, so rank 0 leaves, and mpirun ends the rest.
+    if (end.m_bRanksLeftBehind) {
+        std::fflush(nullptr);
+        std::_Exit(nStatus);
     }
     return nStatus;
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cinttypes>
+#include <cstdio>
 #include <map>
 #include <thread>
 #include <vector>
@@ -92,7 +94,25 @@ std::vector<SFoundRecord> FindItemRecords(const int64_t (&item)[ITEM_SIZE], int 
     return std::move(sink.m_Records);
 }
 
-// Rank 0's side: items out, results in, merged in order.
+using CClock = std::chrono::steady_clock;
+
+// An item is overdue, and goes to another rank as well, when it has taken
+// this many times what its size takes at the ranks' measured speed, and at
+// least OVERDUE_MIN: a rank may be slowed for a moment, not for that long.
+constexpr double OVERDUE_FACTOR = 8;
+constexpr std::chrono::seconds OVERDUE_MIN{3};
+
+// An item handed out and not yet answered, with the ranks it went to.
+struct SOpenItem {
+    int64_t m_nCount = 0;
+    CClock::time_point m_HandedOut;  // when it went to the last of m_Ranks
+    std::vector<int> m_Ranks;
+};
+
+// Rank 0's side: items out, results in, merged in order. A rank that asks
+// for work when none is left waits; it gets an item another rank is overdue
+// with, or the word to stop once everything is merged. The first answer to
+// an item counts; a late one is dropped (it holds the same records).
 class CCoordinator {
 public:
     CCoordinator(CRecordSearchSession& session, int nRanks)
@@ -101,38 +121,47 @@ public:
         , m_nRunFirst(session.Next())
         , m_nHandOut(session.Next())
         , m_nMerged(session.Next())
-        , m_nActive(nRanks - 1)
+        , m_HandedAt(static_cast<std::size_t>(nRanks))
     {
         const int64_t nPerItem = (session.End() - session.Next()) / (ITEMS_PER_RANK * (nRanks - 1));
         m_nItem = std::clamp(nPerItem, RECORD_SCAN_BLOCK, MAX_ITEM);
     }
 
-    int64_t Run(std::string& szWhy)
+    SCoordination Run()
     {
-        while (m_nActive > 0) {
-            if (StopSignal() != 0)
-                return m_nMerged;
-            int nFlag = 0;
-            MPI_Status status;
-            if (MPI_Iprobe(MPI_ANY_SOURCE, TAG_RESULT, MPI_COMM_WORLD, &nFlag, &status) != MPI_SUCCESS)
-                return Failed(szWhy);
-            if (nFlag == 0) {
-                // Waiting in a blocking receive would spin a core the ranks
-                // beside it need.
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                continue;
+        SCoordination result;
+        while (m_nMerged < m_Session.End()) {
+            if (StopSignal() != 0 || m_Session.OutputFailed())
+                break;
+            if (!Step()) {
+                result.m_szWhy = "a process of the run failed or ended";
+                break;
             }
-            if (!TakeResult(status) || !AnswerWorker(status.MPI_SOURCE))
-                return Failed(szWhy);
         }
-        return m_nMerged;
+        result.m_nNext = m_nMerged;
+        if (result.m_szWhy.empty() && m_nMerged == m_Session.End())
+            result.m_bRanksLeftBehind = !StopTheRanks();
+        return result;
     }
 
 private:
-    int64_t Failed(std::string& szWhy)
+    static constexpr int64_t NOT_BUSY = -1;
+
+    // One message taken, or a short sleep; then every waiting rank served.
+    bool Step()
     {
-        szWhy = "a process of the run failed or ended";
-        return m_nMerged;
+        int nFlag = 0;
+        MPI_Status status;
+        if (MPI_Iprobe(MPI_ANY_SOURCE, TAG_RESULT, MPI_COMM_WORLD, &nFlag, &status) != MPI_SUCCESS)
+            return false;
+        if (nFlag == 0) {
+            // Waiting in a blocking receive would spin a core the ranks
+            // beside it need.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        } else if (!TakeResult(status)) {
+            return false;
+        }
+        return ServeWaitingRanks();
     }
 
     bool TakeResult(const MPI_Status& status)
@@ -148,10 +177,22 @@ private:
         SItemResult result;
         if (!DecodeResult(message, result))
             return false;
-        if (result.m_nCount > 0)
-            m_Pending.emplace(result.m_nFirst, std::move(result));
+        const int nRank = status.MPI_SOURCE;
+        m_Waiting.push_back(nRank);
+        const auto open = m_Open.find(result.m_nFirst);
+        if (result.m_nCount == 0 || open == m_Open.end())
+            return true;  // a first request, or a late answer to an item already in
+        MeasureSpeed(result.m_nCount, CClock::now() - m_HandedAt[static_cast<std::size_t>(nRank)]);
+        m_Open.erase(open);
+        m_Pending.emplace(result.m_nFirst, std::move(result));
         MergeReadyItems();
         return true;
+    }
+
+    void MeasureSpeed(int64_t nCount, CClock::duration taken)
+    {
+        m_dSeconds += std::chrono::duration<double>(taken).count();
+        m_dNumbers += static_cast<double>(nCount);
     }
 
     // Items come back in any order; they are merged in ascending order only.
@@ -165,18 +206,107 @@ private:
         }
     }
 
-    bool AnswerWorker(int nWorker)
+    bool ServeWaitingRanks()
     {
-        int64_t item[ITEM_SIZE] = {0, 0, m_nRunFirst, m_Running.m_Max.m_Low, m_Running.m_Max.m_Mid,
-                                   m_Running.m_Max.m_High};
-        if (m_nHandOut < m_Session.End()) {
-            item[0] = m_nHandOut;
-            item[1] = std::min(m_nItem, m_Session.End() - m_nHandOut);
-            m_nHandOut += item[1];
-        } else {
-            --m_nActive;
+        while (!m_Waiting.empty()) {
+            // An overdue item holds back the merge and the checkpoint: it goes first.
+            int64_t nFirst = OverdueItemFor(m_Waiting.front());
+            if (nFirst == NOT_BUSY && m_nHandOut < m_Session.End())
+                nFirst = NextNewItem();
+            if (nFirst == NOT_BUSY)
+                return true;
+            const int nRank = m_Waiting.front();
+            m_Waiting.erase(m_Waiting.begin());
+            if (!HandOut(nRank, nFirst))
+                return false;
         }
-        return MPI_Send(item, ITEM_SIZE, MPI_INT64_T, nWorker, TAG_WORK, MPI_COMM_WORLD) == MPI_SUCCESS;
+        return true;
+    }
+
+    int64_t NextNewItem()
+    {
+        const int64_t nFirst = m_nHandOut;
+        m_Open[nFirst].m_nCount = std::min(m_nItem, m_Session.End() - nFirst);
+        m_nHandOut += m_Open[nFirst].m_nCount;
+        return nFirst;
+    }
+
+    // The lowest overdue item (it holds back the merge) that nRank does not
+    // hold already; NOT_BUSY when there is none.
+    int64_t OverdueItemFor(int nRank) const
+    {
+        if (m_dNumbers == 0)
+            return NOT_BUSY;  // no speed measured yet: nothing can be overdue
+        const CClock::time_point now = CClock::now();
+        for (const auto& [nFirst, item] : m_Open) {
+            if (now >= item.m_HandedOut + DueAfter(item.m_nCount)
+                && std::find(item.m_Ranks.begin(), item.m_Ranks.end(), nRank) == item.m_Ranks.end())
+                return nFirst;
+        }
+        return NOT_BUSY;
+    }
+
+    bool HandOut(int nRank, int64_t nFirst)
+    {
+        SOpenItem& item = m_Open[nFirst];
+        if (!item.m_Ranks.empty())
+            ReportOverdue(item, nFirst, nRank);
+        const CClock::time_point now = CClock::now();
+        item.m_Ranks.push_back(nRank);
+        item.m_HandedOut = now;
+        m_HandedAt[static_cast<std::size_t>(nRank)] = now;
+        // The run's first start and the running maximum let the rank sieve.
+        const int64_t message[ITEM_SIZE] = {nFirst, item.m_nCount, m_nRunFirst, m_Running.m_Max.m_Low,
+                                            m_Running.m_Max.m_Mid, m_Running.m_Max.m_High};
+        return MPI_Send(message, ITEM_SIZE, MPI_INT64_T, nRank, TAG_WORK, MPI_COMM_WORLD) == MPI_SUCCESS;
+    }
+
+    CClock::duration DueAfter(int64_t nCount) const
+    {
+        if (m_dNumbers == 0)
+            return OVERDUE_MIN;
+        const std::chrono::duration<double> expected(OVERDUE_FACTOR * static_cast<double>(nCount) * m_dSeconds
+                                                     / m_dNumbers);
+        return std::max<CClock::duration>(std::chrono::duration_cast<CClock::duration>(expected), OVERDUE_MIN);
+    }
+
+    void ReportOverdue(const SOpenItem& item, int64_t nFirst, int nRank) const
+    {
+        const int nLate = item.m_Ranks.back();
+        const double dSeconds
+            = std::chrono::duration<double>(CClock::now() - m_HandedAt[static_cast<std::size_t>(nLate)]).count();
+        std::fprintf(stderr,
+                     "tessaline-mpi: rank %d has not answered for %.0f s about the numbers %" PRId64 " to %" PRId64
+                     "; rank %d computes them too\n",
+                     nLate, dSeconds, nFirst, nFirst + item.m_nCount - 1, nRank);
+    }
+
+    // Everything is merged: every rank that waits is told to stop; one
+    // still at work on an item that came in from another gets until that
+    // item would be due. False when a rank never answered: the run cannot
+    // end together with it.
+    bool StopTheRanks()
+    {
+        const CClock::time_point deadline = CClock::now() + DueAfter(m_nItem);
+        std::vector<bool> stopped(m_HandedAt.size(), false);
+        stopped[COORDINATOR] = true;
+        for (;;) {
+            for (const int nRank : m_Waiting) {
+                const int64_t stop[ITEM_SIZE] = {};
+                MPI_Send(stop, ITEM_SIZE, MPI_INT64_T, nRank, TAG_WORK, MPI_COMM_WORLD);
+                stopped[static_cast<std::size_t>(nRank)] = true;
+            }
+            m_Waiting.clear();
+            if (std::find(stopped.begin(), stopped.end(), false) == stopped.end())
+                return true;
+            if (CClock::now() >= deadline || StopSignal() != 0 || !Step())
+                break;
+        }
+        for (std::size_t nRank = 0; nRank < stopped.size(); ++nRank) {
+            if (!stopped[nRank])
+                std::fprintf(stderr, "tessaline-mpi: rank %zu never answered; the run ends without it\n", nRank);
+        }
+        return false;
     }
 
     CRecordSearchSession& m_Session;
@@ -185,17 +315,37 @@ private:
     int64_t m_nHandOut;
     int64_t m_nMerged;
     int64_t m_nItem = RECORD_SCAN_BLOCK;
-    int m_nActive;
+    std::vector<CClock::time_point> m_HandedAt;  // per rank: when its last item went out
+    std::vector<int> m_Waiting;                  // ranks that asked for work and have none yet
+    std::map<int64_t, SOpenItem> m_Open;
     std::map<int64_t, SItemResult> m_Pending;
+    double m_dSeconds = 0;  // the measured speed: seconds over numbers, every item answered
+    double m_dNumbers = 0;
 };
+
+// A rank may wait long for its next item (until another rank is overdue);
+// a blocking receive would spin a core all that time.
+bool AwaitWork(int64_t (&item)[ITEM_SIZE])
+{
+    MPI_Request request = MPI_REQUEST_NULL;
+    if (MPI_Irecv(item, ITEM_SIZE, MPI_INT64_T, COORDINATOR, TAG_WORK, MPI_COMM_WORLD, &request) != MPI_SUCCESS)
+        return false;
+    for (int nDone = 0; nDone == 0;) {
+        if (MPI_Test(&request, &nDone, MPI_STATUS_IGNORE) != MPI_SUCCESS)
+            return false;
+        if (nDone == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
 
 }  // namespace
 
-int64_t CoordinateRecordSearch(CRecordSearchSession& session, int nRanks, std::string& szWhy)
+SCoordination CoordinateRecordSearch(CRecordSearchSession& session, int nRanks)
 {
     MPI_Comm_set_errhandler(MPI_COMM_WORLD, MPI_ERRORS_RETURN);
     CCoordinator coordinator(session, nRanks);
-    return coordinator.Run(szWhy);
+    return coordinator.Run();
 }
 
 void WorkForCoordinator(int nThreads)
@@ -207,9 +357,7 @@ void WorkForCoordinator(int nThreads)
             != MPI_SUCCESS)
             return;
         int64_t item[ITEM_SIZE] = {};
-        if (MPI_Recv(item, ITEM_SIZE, MPI_INT64_T, COORDINATOR, TAG_WORK, MPI_COMM_WORLD, MPI_STATUS_IGNORE)
-                != MPI_SUCCESS
-            || item[1] == 0)
+        if (!AwaitWork(item) || item[1] == 0)
             return;
         message = EncodeResult(item[0], item[1], FindItemRecords(item, nThreads));
     }

@@ -11,10 +11,18 @@ class CRecordSearchSession;
 // the items in ascending order into the session, exactly as the threaded
 // search merges its blocks, so output and checkpoints are the same.
 
-// Rank 0, with at least one other rank: returns the first start number not
-// merged. A stop signal, or an MPI error (a rank that died), ends it at
-// once with what is merged, which is always exact; szWhy then says which.
-int64_t CoordinateRecordSearch(CRecordSearchSession& session, int nRanks, std::string& szWhy);
+// How the coordination ended.
+struct SCoordination {
+    int64_t m_nNext = 0;              // the first start number not merged
+    std::string m_szWhy;              // an MPI error (a rank that died) ended it
+    bool m_bRanksLeftBehind = false;  // done, but a rank never answered
+};
+
+// Rank 0, with at least one other rank. A stop signal, or an MPI error,
+// ends it at once with what is merged, which is always exact. An item a
+// rank is overdue with goes to another rank as well; a rank that hangs
+// costs the run its own share only.
+SCoordination CoordinateRecordSearch(CRecordSearchSession& session, int nRanks);
 
 // Every other rank: asks rank 0 for items until it says there are none.
 void WorkForCoordinator(int nThreads);

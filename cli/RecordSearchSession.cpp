@@ -18,6 +18,7 @@ using CClock = std::chrono::steady_clock;
 // than a file someone named by mistake may be.
 constexpr std::size_t MAX_CHECKPOINT_BYTES = 16 << 20;
 constexpr int EXIT_FAILURE_STATUS = 1;
+constexpr const char* NEW_FILE_HINT = "; resume from it with --resume, or name a new file";
 
 EProgressStyle ProgressStyle(bool bQuiet)
 {
@@ -55,13 +56,16 @@ std::string CRecordSearchSession::Begin()
     m_SessionStart = CClock::now();
     m_NextSave = m_SessionStart + std::chrono::seconds(m_Arguments.m_nCheckpointSeconds);
     if (!m_szCheckpointPath.empty()) {
-        if (std::string szError = WriteFileAtomically(m_szCheckpointPath, CheckpointToText(m_State)); !szError.empty())
-            return "--checkpoint: " + szError;
+        const EFileWrite eWrite = IsNewCheckpoint() ? EFileWrite::CreateNew : EFileWrite::Replace;
+        if (std::string szError = WriteFileAtomically(m_szCheckpointPath, CheckpointToText(m_State), eWrite);
+            !szError.empty())
+            return "--checkpoint: " + szError + (eWrite == EFileWrite::CreateNew ? NEW_FILE_HINT : "");
+        m_nSavedNext = m_State.m_nNext;
     }
     m_Writer.WriteHeader({"kind", "number", "value", "elapsed_ms"});
     for (const STimedRecord& timed : m_State.m_Records)
         WriteRecord(timed);
-    m_Writer.Flush();
+    FlushOutput();
     m_Progress.emplace(stderr, ProgressStyle(m_Arguments.m_bQuiet), m_State.m_nFirst, End(), m_State.m_nNext);
     return {};
 }
@@ -72,8 +76,15 @@ void CRecordSearchSession::OnRecord(const SFoundRecord& record)
     m_State.m_Records.push_back(timed);
     m_Progress->Clear();
     WriteRecord(timed);
-    // A record is worth having on the disk at once (a file someone follows).
-    m_Writer.Flush();
+    // A record is worth having on the disk at once (a file someone follows),
+    // and output that cannot be written stops the search now, not at its end.
+    FlushOutput();
+}
+
+void CRecordSearchSession::FlushOutput()
+{
+    if (!m_Writer.Flush())
+        m_bOutputFailed = true;
 }
 
 void CRecordSearchSession::OnBlockDone(int64_t nNext)
@@ -89,22 +100,34 @@ void CRecordSearchSession::OnBlockDone(int64_t nNext)
 int CRecordSearchSession::Finish(int64_t nNext, int nSignal, const std::string& szWhy)
 {
     m_State.m_nNext = nNext;
+    // The state first, and quickly: under mpirun a stop leaves one second.
+    const bool bSaved = m_szCheckpointPath.empty() || SaveState(EFileWrite::ReplaceNow);
     m_Progress->Finish(nNext);
-    const bool bSaved = m_szCheckpointPath.empty() || SaveState();
-    const bool bWritten = m_Writer.Flush();
-    if (!bWritten)
+    FlushOutput();
+    if (m_bOutputFailed)
         std::fprintf(stderr, "%s: cannot write the results to standard output\n", m_szProgram.c_str());
     if (m_State.IsFinished())
-        return bSaved && bWritten ? 0 : EXIT_FAILURE_STATUS;
-    const std::string szReason = !szWhy.empty() ? szWhy : nSignal == SIGINT ? "interrupted" : "terminated";
+        return bSaved && !m_bOutputFailed ? 0 : EXIT_FAILURE_STATUS;
+    std::string szReason = !szWhy.empty()      ? szWhy
+                           : m_bOutputFailed   ? "stopped"
+                           : nSignal == SIGINT ? "interrupted"
+                           : nSignal == SIGHUP ? "hung up"
+                                               : "terminated";
     std::fprintf(stderr, "%s: %s; every number below %" PRId64 " is tested\n", m_szProgram.c_str(), szReason.c_str(),
                  nNext);
-    if (m_szCheckpointPath.empty())
+    if (m_szCheckpointPath.empty()) {
         std::fprintf(stderr, "%s: no checkpoint was asked for (--checkpoint FILE), so this search cannot be resumed\n",
                      m_szProgram.c_str());
-    else if (bSaved)
+    } else if (!bSaved) {
+        std::fprintf(stderr,
+                     "%s: the last state was not saved; %s holds the state at %" PRId64
+                     ": go on from there with: --resume %s\n",
+                     m_szProgram.c_str(), m_szCheckpointPath.c_str(), m_nSavedNext, m_szCheckpointPath.c_str());
+        return EXIT_FAILURE_STATUS;
+    } else {
         std::fprintf(stderr, "%s: go on with: --resume %s\n", m_szProgram.c_str(), m_szCheckpointPath.c_str());
-    return nSignal != 0 ? ExitStatusOfSignal(nSignal) : EXIT_FAILURE_STATUS;
+    }
+    return nSignal != 0 && !m_bOutputFailed ? ExitStatusOfSignal(nSignal) : EXIT_FAILURE_STATUS;
 }
 
 // A checkpoint that is damaged or belongs to another search is refused
@@ -129,19 +152,33 @@ std::string CRecordSearchSession::LoadResumeState()
     return {};
 }
 
+bool CRecordSearchSession::IsNewCheckpoint() const
+{
+    std::error_code error;
+    return !m_Arguments.m_szCheckpoint.empty()
+           && (m_Arguments.m_szResume.empty()
+               || !std::filesystem::equivalent(m_Arguments.m_szCheckpoint, m_Arguments.m_szResume, error));
+}
+
 // A new checkpoint never replaces a file that is there: it may be the only
-// copy of another search's days of work.
+// copy of another search's days of work (the first save claims the name
+// for good; this only says so before anything is written). A checkpoint
+// with several names (hard links) is refused: each save makes a new file,
+// which would part the names.
 std::string CRecordSearchSession::CheckCheckpointTarget() const
 {
-    if (m_Arguments.m_szCheckpoint.empty())
-        return {};
     std::error_code error;
-    if (!m_Arguments.m_szResume.empty()
-        && std::filesystem::equivalent(m_Arguments.m_szCheckpoint, m_Arguments.m_szResume, error))
+    if (IsNewCheckpoint()) {
+        if (std::filesystem::exists(m_Arguments.m_szCheckpoint, error) || error)
+            return "--checkpoint: " + m_Arguments.m_szCheckpoint + " already exists" + NEW_FILE_HINT;
         return {};
-    if (std::filesystem::exists(m_Arguments.m_szCheckpoint, error) || error)
-        return "--checkpoint: " + m_Arguments.m_szCheckpoint
-               + " already exists; resume from it with --resume, or name a new file";
+    }
+    if (m_szCheckpointPath.empty())
+        return {};
+    const auto nLinks = std::filesystem::hard_link_count(m_szCheckpointPath, error);
+    if (!error && nLinks > 1)
+        return m_szCheckpointPath + " has " + std::to_string(nLinks)
+               + " names (hard links), which saving it would part; resume from a copy of it";
     return {};
 }
 
@@ -162,11 +199,14 @@ int64_t CRecordSearchSession::ElapsedMs() const
     return m_nElapsedBaseMs + session.count();
 }
 
-bool CRecordSearchSession::SaveState()
+bool CRecordSearchSession::SaveState(EFileWrite eWrite)
 {
     m_State.m_nElapsedMs = ElapsedMs();
-    const std::string szError = WriteFileAtomically(m_szCheckpointPath, CheckpointToText(m_State));
-    if (!szError.empty())
+    const std::string szError = WriteFileAtomically(m_szCheckpointPath, CheckpointToText(m_State), eWrite);
+    if (!szError.empty()) {
         std::fprintf(stderr, "%s: the checkpoint is not saved: %s\n", m_szProgram.c_str(), szError.c_str());
-    return szError.empty();
+        return false;
+    }
+    m_nSavedNext = m_State.m_nNext;
+    return true;
 }

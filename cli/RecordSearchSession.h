@@ -1,10 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "cli/AtomicFile.h"
 #include "cli/Checkpoint.h"
 #include "cli/CommandLine.h"
 #include "cli/ProgressMeter.h"
@@ -31,22 +33,29 @@ public:
     int64_t Next() const { return m_State.m_nNext; }
     int64_t End() const { return m_State.m_nLast + 1; }
     const SRunningRecords& Running() const { return m_Running; }
+    // Standard output could not be written: the search is to stop, with a
+    // save, rather than compute results nobody gets. Any thread may ask.
+    bool OutputFailed() const { return m_bOutputFailed.load(); }
 
     void OnRecord(const SFoundRecord& record) override;
     void OnBlockDone(int64_t nNext) override;
 
     // The search ended with every start below nNext tested, stopped by
     // nSignal (0: not stopped; it counts only when the range is not done).
-    // Saves the last state, says how the search ended and returns the exit
-    // status.
+    // Saves the last state first, says how the search ended and returns
+    // the exit status: 0 done, 128 + the signal when stopped by one, 1 when
+    // the output or the last save failed (the message then says where the
+    // checkpoint on the disk stands).
     int Finish(int64_t nNext, int nSignal, const std::string& szWhy = {});
 
 private:
     std::string LoadResumeState();
+    bool IsNewCheckpoint() const;
     std::string CheckCheckpointTarget() const;
+    void FlushOutput();
     void WriteRecord(const STimedRecord& timed);
     int64_t ElapsedMs() const;
-    bool SaveState();
+    bool SaveState(EFileWrite eWrite = EFileWrite::Replace);
 
     SRecordsArguments m_Arguments;
     std::string m_szProgram;
@@ -58,4 +67,6 @@ private:
     std::chrono::steady_clock::time_point m_SessionStart;
     std::chrono::steady_clock::time_point m_NextSave;
     int64_t m_nElapsedBaseMs = 0;
+    int64_t m_nSavedNext = 0;  // where the checkpoint on the disk stands
+    std::atomic<bool> m_bOutputFailed{false};
 };

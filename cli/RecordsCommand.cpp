@@ -12,7 +12,7 @@ int64_t SearchOnThisMachine(CRecordSearchSession& session, int nThreads)
     job.m_nEnd = session.End();
     job.m_Records = session.Running();
     job.m_nThreads = nThreads;
-    job.m_fnStop = [] { return StopSignal() != 0; };
+    job.m_fnStop = [&session] { return StopSignal() != 0 || session.OutputFailed(); };
     return ScanRecords(job, session);
 }
 

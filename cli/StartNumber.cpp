@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr int64_t MAX_EXPONENT = 1'000'000;
+
 bool IsDigits(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -26,9 +28,12 @@ bool ReadExponent(std::string_view text, int64_t& nExponent)
     }
     if (text.empty() || !IsDigits(text))
         return false;
-    // Any exponent past a few digits is far out of range either way.
-    const std::string_view kept = text.substr(0, std::min<std::size_t>(text.size(), 6));
-    std::from_chars(kept.data(), kept.data() + kept.size(), nExponent);
+    // Leading zeros say nothing; an exponent of more than six digits after
+    // them is far out of range either way, so it is read as a million.
+    text.remove_prefix(std::min(text.find_first_not_of('0'), text.size()));
+    nExponent = text.empty() ? 0 : MAX_EXPONENT;
+    if (!text.empty() && text.size() <= 6)
+        std::from_chars(text.data(), text.data() + text.size(), nExponent);
     if (bNegative)
         nExponent = -nExponent;
     return true;
@@ -57,11 +62,18 @@ bool ReadDecimalForm(std::string_view text, SDecimalForm& form)
 
 }  // namespace
 
+std::string ArgumentInMessage(std::string_view text)
+{
+    constexpr std::size_t MAX_SHOWN = 60;
+    if (text.size() <= MAX_SHOWN)
+        return std::string(text);
+    return std::string(text.substr(0, MAX_SHOWN)) + "... (" + std::to_string(text.size()) + " characters)";
+}
+
 SStartNumber ParseStartNumber(std::string_view text)
 {
-    std::string szQuoted = "\"";
-    szQuoted.append(text);
-    szQuoted += '"';
+    const std::string szShown = ArgumentInMessage(text);
+    const std::string szQuoted = "\"" + szShown + "\"";
     const auto refuse = [](std::string szWhy) { return SStartNumber{0, std::move(szWhy)}; };
     std::string_view body = text;
     const bool bNegative = body.starts_with('-');
@@ -71,17 +83,17 @@ SStartNumber ParseStartNumber(std::string_view text)
     if (!ReadDecimalForm(body, form))
         return refuse(szQuoted + " is not a number");
     if (form.m_szDigits.empty() || bNegative)
-        return refuse("must be 1 or more, not " + std::string(text));
+        return refuse("must be 1 or more, not " + szShown);
     if (form.m_nScale < 0) {
         // Only trailing zeros may fall behind the decimal point.
         const std::size_t nDropped = static_cast<std::size_t>(-form.m_nScale);
         if (nDropped >= form.m_szDigits.size()
             || form.m_szDigits.find_first_not_of('0', form.m_szDigits.size() - nDropped) != std::string::npos)
-            return refuse("must be a whole number, not " + std::string(text));
+            return refuse("must be a whole number, not " + szShown);
         form.m_szDigits.resize(form.m_szDigits.size() - nDropped);
         form.m_nScale = 0;
     }
-    const std::string szTooLarge = "must be at most " + std::to_string(MAX_START_NUMBER) + ", not " + std::string(text);
+    const std::string szTooLarge = "must be at most " + std::to_string(MAX_START_NUMBER) + ", not " + szShown;
     if (static_cast<int64_t>(form.m_szDigits.size()) + form.m_nScale > 19)
         return refuse(szTooLarge);
     form.m_szDigits.append(static_cast<std::size_t>(form.m_nScale), '0');

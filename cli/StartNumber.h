@@ -19,3 +19,7 @@ struct SStartNumber {
 // what is wrong with the text ("must be 1 or more, not -5"), without the
 // argument's name, which the caller puts in front.
 SStartNumber ParseStartNumber(std::string_view text);
+
+// An argument as a message shows it: whole when it is short, else its
+// start and its length, so a stray file's contents do not flood the screen.
+std::string ArgumentInMessage(std::string_view text);

@@ -25,6 +25,11 @@ void InstallStopHandlers()
     action.sa_flags = SA_RESETHAND;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    // A closed terminal is a stop like any other.
+    sigaction(SIGHUP, &action, nullptr);
+    // A reader that went away makes the next write fail, which stops the
+    // search with a save instead of ending the program unsaved.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 int StopSignal()

@@ -1,6 +1,6 @@
 #pragma once
 
-// Ctrl+C (SIGINT) and SIGTERM ask a long search to stop cleanly: the first
+// Ctrl+C (SIGINT), SIGTERM and SIGHUP ask a long search to stop cleanly: the first
 // one only sets a flag the search looks at between blocks; a second one
 // ends the program at once, as the signal normally does.
 void InstallStopHandlers();
@@ -9,7 +9,7 @@ void InstallStopHandlers();
 int StopSignal();
 
 // The exit status of a program stopped by nSignal: 130 for SIGINT, 143 for
-// SIGTERM, as a shell reports them.
+// SIGTERM, 129 for SIGHUP, as a shell reports them.
 inline int ExitStatusOfSignal(int nSignal)
 {
     return 128 + nSignal;

@@ -71,19 +71,36 @@ QList<QRect> ScreenWorkAreas()
     return areas;
 }
 
+// The screen a rectangle lands on: the one it covers most, else the nearest.
+QRect LandingScreen(const QRect& rc, const QList<QRect>& screens)
+{
+    const auto area = [&rc](const QRect& screen) {
+        const QRect overlap = screen.intersected(rc);
+        return qint64(overlap.width()) * overlap.height();
+    };
+    const QRect most = *std::max_element(screens.begin(), screens.end(),
+                                         [&area](const QRect& a, const QRect& b) { return area(a) < area(b); });
+    if (area(most) > 0)
+        return most;
+    return *std::min_element(screens.begin(), screens.end(), [&rc](const QRect& a, const QRect& b) {
+        return DistanceBetween(rc, a) < DistanceBetween(rc, b);
+    });
+}
+
 }  // namespace
 
 QRect PullOntoNearestScreen(const QRect& rc, const QList<QRect>& screens)
 {
-    if (screens.isEmpty()
-        || std::any_of(screens.begin(), screens.end(), [&rc](const QRect& s) { return s.intersects(rc); }))
+    if (screens.isEmpty())
         return rc;
-    const QRect nearest = *std::min_element(screens.begin(), screens.end(), [&rc](const QRect& a, const QRect& b) {
-        return DistanceBetween(rc, a) < DistanceBetween(rc, b);
-    });
-    QRect pulled(rc.topLeft(), rc.size().boundedTo(nearest.size()));
-    pulled.moveLeft(std::clamp(pulled.left(), nearest.left(), nearest.right() + 1 - pulled.width()));
-    pulled.moveTop(std::clamp(pulled.top(), nearest.top(), nearest.bottom() + 1 - pulled.height()));
+    const QRect screen = LandingScreen(rc, screens);
+    QRect pulled(rc.topLeft(), rc.size().boundedTo(screen.size()));
+    // A window the user left partly off its screen stays so; one that had
+    // to shrink, or whose corner is off the screen, is moved wholly onto it.
+    if (pulled.size() == rc.size() && screen.contains(rc.topLeft()))
+        return rc;
+    pulled.moveLeft(std::clamp(pulled.left(), screen.left(), screen.right() + 1 - pulled.width()));
+    pulled.moveTop(std::clamp(pulled.top(), screen.top(), screen.bottom() + 1 - pulled.height()));
     return pulled;
 }
 

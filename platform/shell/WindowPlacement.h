@@ -31,9 +31,10 @@ bool ParsePlacement(const QString& text, SWindowPlacement& wp);
 // when it is minimized, whatever it would be restored to), its
 // show state, and its normal (restored) rectangle without the decorations.
 SWindowPlacement GetWindowPlacement(const QWidget* pWnd);
-// Gives the window the placement's normal rectangle, pulled onto the nearest
-// screen when it lies off every screen; showing is left to the caller.
+// Gives the window the placement's normal rectangle, fitted onto its screen
+// (PullOntoNearestScreen); showing is left to the caller.
 void SetWindowPlacement(QWidget* pWnd, const SWindowPlacement& wp);
-// rc as it is when it overlaps one of the screens' work areas; else moved,
-// and shrunk where it is bigger, into the work area nearest to it.
+// rc fitted onto the work area it lands on (the one it covers most, else
+// the nearest): shrunk to fit, and moved wholly onto it when it was shrunk
+// or its top-left corner lies off it; else (partly off, corner on) as it is.
 QRect PullOntoNearestScreen(const QRect& rc, const QList<QRect>& screens);

@@ -46,7 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
                       SBadCase{{"records", "10", "5"}, "tessaline-cli: LAST (5) must not be below FIRST (10)"},
                       SBadCase{{"range", "10", "5"}, "LAST (5) must not be below FIRST (10)"},
                       SBadCase{{"records", "1", "10", "--fast"}, "--fast"},
-                      SBadCase{{"records", "1", "10", "--threads", "0"}, "--threads"},
+                      SBadCase{{"records", "1", "2e0000003", "--threads", "0x2"},
+                               "--threads: must be a whole number from 0 to 4096, not \"0x2\""},
+                      SBadCase{{"records", "1", "10", "--threads", "4097"}, "--threads"},
+                      SBadCase{{"records", "1", "10", "--checkpoint-every", "0x10"}, "--checkpoint-every"},
+                      SBadCase{{"records", "1", "5e-0000001"}, "LAST: must be a whole number, not 5e-0000001"},
+                      SBadCase{{"records", "1", "10", "--checkpoint", ""}, "--checkpoint: must name a file"},
+                      SBadCase{{"records", "1", "10", "--resume", ""}, "--resume: must name a file"},
                       SBadCase{{"records", "1", "10", "--threads", "many"}, "--threads"},
                       SBadCase{{"records", "1", "10", "--format", "xml"}, "--format: must be one of text|csv|json"},
                       SBadCase{{"records", "1", "10", "--checkpoint-every", "61"}, "--checkpoint-every"},
@@ -56,6 +62,31 @@ INSTANTIATE_TEST_SUITE_P(
                       SBadCase{{"sequence", "7", "--threads", "2"}, "--threads"},
                       SBadCase{{"records", "1", "10", "--resume", "/nonexistent/checkpoint"},
                                "--resume: cannot read /nonexistent/checkpoint"}));
+
+// A stray file's contents given as an argument: refused with its start
+// and its length, not echoed whole, wherever in the command line it stands.
+TEST(CliBadArgumentTest, AHugeArgumentIsNotEchoedWhole)
+{
+    const std::string szHuge(100000, '7');
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"records", "1", szHuge},
+                                                      {"records", "1", "10", szHuge},
+                                                      {szHuge},
+                                                      {"records", "1", "10", "--format", szHuge},
+                                                      {"records", "1", "10", "--threads", szHuge}}) {
+        const SChildResult result = RunChild(TESSALINE_CLI, arguments);
+        EXPECT_EQ(result.m_nExitStatus, 2);
+        EXPECT_LT(result.m_szErr.size(), 400u) << result.m_szErr.substr(0, 400);
+        EXPECT_NE(result.m_szErr.find("(100000 characters)"), std::string::npos) << result.m_szErr.substr(0, 400);
+    }
+}
+
+// Writing the help into a full disk is a failure, not a success.
+TEST(CliHelpTest, HelpThatCannotBeWrittenFails)
+{
+    const SChildResult result = RunChild("/bin/sh", {"-c", "exec \"$0\" --help > /dev/full", TESSALINE_CLI});
+    EXPECT_EQ(result.m_nExitStatus, 1);
+    EXPECT_NE(result.m_szErr.find("cannot write to standard output"), std::string::npos) << result.m_szErr;
+}
 
 TEST(CliHelpTest, HelpAndVersionGoToStandardOutput)
 {

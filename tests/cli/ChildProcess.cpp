@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -125,4 +126,19 @@ std::string ReadWholeFile(const std::string& szPath)
 void WriteWholeFile(const std::string& szPath, const std::string& szText)
 {
     std::ofstream(szPath, std::ios::binary) << szText;
+}
+
+std::vector<std::string> With(std::vector<std::string> arguments, const std::vector<std::string>& extra)
+{
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    return arguments;
+}
+
+std::vector<std::string> FolderEntries(const std::string& szFolder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(szFolder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }

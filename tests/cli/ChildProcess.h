@@ -53,3 +53,8 @@ private:
 
 std::string ReadWholeFile(const std::string& szPath);
 void WriteWholeFile(const std::string& szPath, const std::string& szText);
+
+// The arguments with extra ones after them.
+std::vector<std::string> With(std::vector<std::string> arguments, const std::vector<std::string>& extra);
+// The names in a folder, sorted.
+std::vector<std::string> FolderEntries(const std::string& szFolder);

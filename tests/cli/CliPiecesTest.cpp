@@ -2,6 +2,9 @@
 // texts, and the checkpoint text.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+
 #include "cli/Checkpoint.h"
 #include "cli/HelpFormatter.h"
 #include "cli/StartNumber.h"
@@ -28,6 +31,13 @@ TEST(StartNumberTest, ReadsWhatPeopleWriteAndRefusesTheRest)
         {"1.000", 1, nullptr},
         {"120e-1", 12, nullptr},
         {"9223372036854775806", MAX_START_NUMBER, nullptr},
+        {"2e0000003", 2000, nullptr},
+        {"1e0000000000000000009", 1000000000, nullptr},
+        {"1e+0009", 1000000000, nullptr},
+        {"7e000", 7, nullptr},
+        {"5e-0000001", 0, "must be a whole number"},
+        {"1e0000000000000000019", 0, "must be at most"},
+        {"1e-0000000000000000019", 0, "must be a whole number"},
         {"9.223372036854775806e18", MAX_START_NUMBER, nullptr},
         {"0", 0, "must be 1 or more, not 0"},
         {"0e5", 0, "must be 1 or more"},
@@ -102,6 +112,53 @@ TEST(CheckpointTextTest, ReadsBackWhatItWrites)
     std::string szError;
     EXPECT_EQ(CheckpointFromText(CheckpointToText(checkpoint), szError), checkpoint) << szError;
     EXPECT_EQ(checkpoint.Running(), (SRunningRecords{{52, 0, 0}, 5}));
+}
+
+struct SForgedCase {
+    const char* m_pszName;
+    std::function<void(SCheckpoint&)> m_fnForge;
+    const char* m_pszError;  // names the wrong field
+};
+
+// A checkpoint forged with a fitting checksum: every stored record is
+// computed again and every field bounded, and the message names the field.
+TEST(CheckpointTextTest, ForgedContentsAreRefusedByName)
+{
+    SCheckpoint real;
+    real.m_nFirst = 27;
+    real.m_nLast = 100;
+    real.m_nNext = 28;
+    real.m_nElapsedMs = 5;
+    real.m_Records = {{{ERecordKind::Maximum, 27, {9232, 0, 0}, 0}, 1}, {{ERecordKind::Length, 27, {}, 111}, 1}};
+    std::string szError;
+    ASSERT_TRUE(CheckpointFromText(CheckpointToText(real), szError)) << szError;
+    const SForgedCase cases[] = {
+        {"maximum one too high",
+         [](SCheckpoint& c) {
+             c.m_Records[0].m_Record.m_Max = {9233, 0, 0};
+         },
+         "record 1 value is not the maximum of 27 (9232)"},
+        {"length of 10^18", [](SCheckpoint& c) { c.m_Records[1].m_Record.m_nLength = 1'000'000'000'000'000'000; },
+         "record 2 value is not the length of 27 (111)"},
+        {"maximum of 10^54",
+         [](SCheckpoint& c) { c.m_Records[0].m_Record.m_Max = *WideNumberFromText("1" + std::string(54, '0')); },
+         "record 1 value is not the maximum of 27"},
+        {"elapsed near 2^63", [](SCheckpoint& c) { c.m_nElapsedMs = INT64_MAX - 5; }, "elapsed_ms is not a time"},
+        {"record elapsed near 2^63", [](SCheckpoint& c) { c.m_Records[1].m_nElapsedMs = INT64_MAX - 5; },
+         "record 2 elapsed_ms is not a time"},
+        {"negative elapsed", [](SCheckpoint& c) { c.m_nElapsedMs = -1; }, "elapsed_ms is not a time"},
+        {"next past last", [](SCheckpoint& c) { c.m_nNext = 102; }, "next is not a number from first"},
+        {"last past the largest start", [](SCheckpoint& c) { c.m_nLast = INT64_MAX; }, "last is not a start number"},
+        {"first of 0", [](SCheckpoint& c) { c.m_nFirst = 0; }, "first is not a start number"},
+        {"record beyond next", [](SCheckpoint& c) { c.m_Records[1].m_Record.m_nNumber = 28; },
+         "record 2 number is not between"},
+    };
+    for (const SForgedCase& c : cases) {
+        SCheckpoint forged = real;
+        c.m_fnForge(forged);
+        EXPECT_FALSE(CheckpointFromText(CheckpointToText(forged), szError)) << c.m_pszName;
+        EXPECT_NE(szError.find(c.m_pszError), std::string::npos) << c.m_pszName << ": " << szError;
+    }
 }
 
 TEST(CheckpointTextTest, RefusesAStateNoSearchCanBeIn)

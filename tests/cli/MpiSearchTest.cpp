@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -129,6 +130,94 @@ TEST_F(CMpiSearchTest, ARankThatDiesLeavesACheckpointToGoOnFrom)
     const SChildResult resumed = RunChild(TESSALINE_CLI, resume);
     ASSERT_EQ(resumed.m_nExitStatus, 0) << resumed.m_szErr;
     EXPECT_EQ(WithoutElapsed(resumed.m_szOut), WithoutElapsed(RunChild(TESSALINE_CLI, LONG_SEARCH).m_szOut));
+}
+
+// A rank that hangs (stopped) costs the run its own share only: its item
+// goes to the other rank, the result is whole, and the hung rank is named
+// (status 1: the run could not end together with it).
+TEST_F(CMpiSearchTest, AStoppedRankIsWorkedAroundAndNamed)
+{
+    CTempFolder folder;
+    const std::string szCheckpoint = folder.Path("mpi.checkpoint");
+    const std::vector<std::string> search{"records", "1", "4e7", "--quiet", "--format", "csv", "--threads", "1"};
+    CChildProcess mpirun(MPIRUN, MpiArguments(With(search, {"--checkpoint", szCheckpoint})), MpiEnvironment());
+    for (int i = 0; i < 3000 && !std::filesystem::exists(szCheckpoint); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const pid_t nWorker = RankProcess(mpirun.Pid(), 2);
+    ASSERT_NE(nWorker, 0);
+    ::kill(nWorker, SIGSTOP);
+    const SChildResult result = mpirun.Wait();
+    EXPECT_EQ(result.m_nExitStatus, 1) << result.m_szErr;
+    EXPECT_NE(result.m_szErr.find("rank 2 never answered"), std::string::npos) << result.m_szErr;
+    EXPECT_EQ(WithoutElapsed(result.m_szOut), WithoutElapsed(RunChild(TESSALINE_CLI, search).m_szOut));
+    std::string szError;
+    const std::optional<SCheckpoint> checkpoint = CheckpointFromText(ReadWholeFile(szCheckpoint), szError);
+    ASSERT_TRUE(checkpoint) << szError;
+    EXPECT_TRUE(checkpoint->IsFinished());
+}
+
+struct SStopCase {
+    const char* m_pszName;
+    int m_nRank;  // the process signalled: -1 mpirun itself
+    int m_nSignal;
+};
+
+void PrintTo(const SStopCase& c, std::ostream* pOut)
+{
+    *pOut << c.m_pszName;
+}
+
+class CMpiStopTest : public CMpiSearchTest, public ::testing::WithParamInterface<SStopCase> {};
+
+// However the run is stopped, the checkpoint is whole and holds what rank 0
+// reported tested. A kill while a periodic save is still flushing may
+// leave its temporary file; the next run removes it.
+TEST_P(CMpiStopTest, LeavesAWholeCheckpointThatTheNextRunCleansUp)
+{
+    CTempFolder folder;
+    const std::string szCheckpoint = folder.Path("mpi.checkpoint");
+    CChildProcess mpirun(MPIRUN, MpiArguments(With(LONG_SEARCH, {"--checkpoint", szCheckpoint})), MpiEnvironment());
+    for (int i = 0; i < 3000 && !std::filesystem::exists(szCheckpoint); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    const pid_t nTarget = GetParam().m_nRank < 0 ? mpirun.Pid() : RankProcess(mpirun.Pid(), GetParam().m_nRank);
+    ASSERT_NE(nTarget, 0);
+    ::kill(nTarget, GetParam().m_nSignal);
+    const SChildResult result = mpirun.Wait();
+    EXPECT_NE(result.m_nExitStatus, 0);
+    std::string szError;
+    const std::optional<SCheckpoint> checkpoint = CheckpointFromText(ReadWholeFile(szCheckpoint), szError);
+    ASSERT_TRUE(checkpoint) << szError;
+    const std::size_t nTested = result.m_szErr.find("every number below ");
+    if (nTested != std::string::npos) {
+        EXPECT_EQ(std::stoll(result.m_szErr.substr(nTested + 19)), checkpoint->m_nNext) << result.m_szErr;
+    }
+    CChildProcess resumed(TESSALINE_CLI, With(LONG_SEARCH, {"--resume", szCheckpoint}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    resumed.Signal(SIGINT);
+    EXPECT_EQ(resumed.Wait().m_nExitStatus, 130);
+    EXPECT_EQ(FolderEntries(folder.Path("")), std::vector<std::string>{"mpi.checkpoint"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, CMpiStopTest,
+                         ::testing::Values(SStopCase{"MpirunTerminated", -1, SIGTERM},
+                                           SStopCase{"MpirunInterrupted", -1, SIGINT},
+                                           SStopCase{"WorkerKilled", 1, SIGKILL}),
+                         [](const auto& info) { return std::string(info.param.m_pszName); });
+
+// Both programs read numbers alike: a leading-zero exponent is exact.
+TEST_F(CMpiSearchTest, NumbersAreReadExactly)
+{
+    const SChildResult refused = RunChild(MPIRUN, MpiArguments({"records", "1", "5e-0000001"}), MpiEnvironment());
+    EXPECT_NE(refused.m_nExitStatus, 0);
+    EXPECT_NE(refused.m_szErr.find("LAST: must be a whole number, not 5e-0000001"), std::string::npos)
+        << refused.m_szErr;
+    const SChildResult exact
+        = RunChild(MPIRUN, MpiArguments({"records", "1", "1e0000000000000000003", "--quiet", "--format", "csv"}),
+                   MpiEnvironment());
+    EXPECT_EQ(WithoutElapsed(exact.m_szOut),
+              WithoutElapsed(RunChild(TESSALINE_CLI, {"records", "1", "1000", "--quiet", "--format", "csv"}).m_szOut));
 }
 
 }  // namespace

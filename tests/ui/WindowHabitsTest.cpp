@@ -171,7 +171,7 @@ struct SPullCase {
 
 class CPullOntoScreenTest : public ::testing::TestWithParam<SPullCase> {};
 
-TEST_P(CPullOntoScreenTest, OnlyARectangleOffEveryScreenMoves)
+TEST_P(CPullOntoScreenTest, ARectangleIsFittedOntoTheScreenItLandsOn)
 {
     const SPullCase& c = GetParam();
     EXPECT_EQ(c.expected, PullOntoNearestScreen(c.saved, c.screens));
@@ -189,7 +189,14 @@ INSTANTIATE_TEST_SUITE_P(
         SPullCase{"AboveAndLeft", QRect(-3000, -2000, 800, 600), {LEFT_SCREEN}, QRect(0, 0, 800, 600)},
         SPullCase{"NearestOfTwo", QRect(3000, 1500, 800, 600), {LEFT_SCREEN, RIGHT_SCREEN}, QRect(1800, 400, 800, 600)},
         SPullCase{"BiggerThanTheScreen", QRect(5000, 5000, 3000, 2000), {LEFT_SCREEN}, QRect(0, 0, 1000, 800)},
-        SPullCase{"NoScreens", QRect(5000, 5000, 800, 600), {}, QRect(5000, 5000, 800, 600)}),
+        SPullCase{"NoScreens", QRect(5000, 5000, 800, 600), {}, QRect(5000, 5000, 800, 600)},
+        SPullCase{"HugeOnTheScreen", QRect(0, 0, 100000, 100000), {LEFT_SCREEN}, LEFT_SCREEN},
+        SPullCase{"HugeOverTwo", QRect(0, 0, 100000, 100000), {LEFT_SCREEN, RIGHT_SCREEN}, RIGHT_SCREEN},
+        SPullCase{"WiderThanTheScreenItStartsOn",
+                  QRect(1200, 100, 3000, 500),
+                  {LEFT_SCREEN, RIGHT_SCREEN},
+                  QRect(1000, 100, 1600, 500)},
+        SPullCase{"CornerOffTheLeft", QRect(-300, 100, 800, 600), {LEFT_SCREEN}, QRect(0, 100, 800, 600)}),
     [](const auto& info) { return std::string(info.param.pszName); });
 
 // The frame comes up on a screen; the saved value stays until the next exit.
@@ -204,5 +211,40 @@ TEST_F(CShellTest, PlacementOffEveryScreenIsPulledBackAndKept)
     ProgramSettings().sync();
     EXPECT_EQ(ProgramSettings().value(QStringLiteral("Window/Position")).toString(), saved);
 }
+
+struct SHostilePlacementCase {
+    const char* pszName;
+    const char* pszValue;
+};
+
+void PrintTo(const SHostilePlacementCase& c, std::ostream* os)
+{
+    *os << '"' << c.pszValue << '"';
+}
+
+class CHostilePlacementTest : public CShellTest, public ::testing::WithParamInterface<SHostilePlacementCase> {};
+
+// A saved placement never makes the frame larger than its screen (a window
+// of 100000 by 100000 pixels cannot be painted) or invisible.
+TEST_P(CHostilePlacementTest, FrameComesUpVisibleWithinItsScreen)
+{
+    ProgramSettings().setValue(QStringLiteral("Window/Position"), QString::fromUtf8(GetParam().pszValue));
+    Start();
+    const QRect screen = Frame()->screen()->availableGeometry();
+    EXPECT_TRUE(Frame()->isVisible());
+    EXPECT_FALSE(Frame()->isMinimized());
+    EXPECT_TRUE(screen.contains(Frame()->normalGeometry().topLeft())) << Frame()->normalGeometry().x();
+    EXPECT_LE(Frame()->normalGeometry().width(), screen.width());
+    EXPECT_LE(Frame()->normalGeometry().height(), screen.height());
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, CHostilePlacementTest,
+                         ::testing::Values(SHostilePlacementCase{"Huge", "0,1,-1,-1,-1,-1,0,0,100000,100000"},
+                                           SHostilePlacementCase{"HugeAroundTheScreen",
+                                                                 "0,1,-1,-1,-1,-1,-50000,-50000,50000,50000"},
+                                           SHostilePlacementCase{"HugeMaximized", "2,3,-1,-1,-1,-1,0,0,20000,20000"},
+                                           SHostilePlacementCase{"Hidden", "0,0,-1,-1,-1,-1,0,0,640,480"},
+                                           SHostilePlacementCase{"HiddenMaximized", "2,0,-1,-1,-1,-1,0,0,640,480"}),
+                         [](const auto& info) { return std::string(info.param.pszName); });
 
 }  // namespace

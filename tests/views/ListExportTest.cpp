@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -217,21 +219,49 @@ TEST_F(CPathListExportTest, UnwritableFileIsReportedAndLeavesNothing)
     EXPECT_EQ(QDir(m_Folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("blocker")}));
 }
 
-// Without write permission on the folder (root writes anyway, so the case
-// is skipped there): refused, the old file kept, no temporary file left.
+// Root writes into any folder through its permission override; this
+// thread gives the override up while the object lives (capabilities belong
+// to the thread), so the folder's mode holds for root too.
+class CWithoutPermissionOverride {
+public:
+    CWithoutPermissionOverride()
+    {
+        if (::syscall(SYS_capget, &m_Header, m_Saved) != 0)
+            return;
+        __user_cap_data_struct reduced[2] = {m_Saved[0], m_Saved[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+        m_bDropped = ::syscall(SYS_capset, &m_Header, reduced) == 0;
+    }
+    ~CWithoutPermissionOverride()
+    {
+        if (m_bDropped)
+            ::syscall(SYS_capset, &m_Header, m_Saved);
+    }
+
+private:
+    __user_cap_header_struct m_Header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_Saved[2]{};
+    bool m_bDropped = false;
+};
+
+// Without write permission on the folder: refused, the old file kept, no
+// temporary file left.
 TEST_F(CPathListExportTest, FolderWithoutWritePermissionKeepsTheOldFile)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into any folder";
     m_Window.Compute(QStringLiteral("1"), QStringLiteral("10"));
     QFile old(PathOf("raw.csv"));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old");
     old.close();
     ASSERT_TRUE(QFile::setPermissions(m_Folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    bool bExported = true;
     CMessageBoxWatch watch;
-    EXPECT_FALSE(ExportOf(m_Window.List()).ExportCsv(PathOf("raw.csv")));
+    {
+        const CWithoutPermissionOverride asAnyUser;
+        bExported = ExportOf(m_Window.List()).ExportCsv(PathOf("raw.csv"));
+    }
     QFile::setPermissions(m_Folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(bExported);
     EXPECT_EQ(watch.Texts().size(), 1);
     EXPECT_EQ(ReadFile(PathOf("raw.csv")), "old");
     EXPECT_EQ(QDir(m_Folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("raw.csv")}));
