@@ -17,7 +17,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev libx11-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation2 fonts-dejavu-core desktop-file-utils appstream dpkg-dev file
-          libcli11-dev nlohmann-json3-dev libopenmpi-dev openmpi-bin xvfb openbox xdotool x11-utils x11-xserver-utils)
+          libcli11-dev nlohmann-json3-dev libopenmpi-dev openmpi-bin xvfb openbox xdotool x11-utils x11-xserver-utils clang-format)
 
 install_missing() {
     local missing=()

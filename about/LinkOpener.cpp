@@ -100,7 +100,8 @@ QString OpenFailureMessage(int nCode, const QString& strTarget)
     else
         strAdvice = bMail ? QStringLiteral("You can write to this address from the e-mail program you use.")
                           : QStringLiteral("You can open this address in the browser you use.");
-    return QStringLiteral("Unable to open hyperlink:\n\n%1\n\n%2\n\n%3").arg(OpenErrorText(nCode), strTarget, strAdvice);
+    return QStringLiteral("Unable to open hyperlink:\n\n%1\n\n%2\n\n%3")
+        .arg(OpenErrorText(nCode), strTarget, strAdvice);
 }
 
 QString CommandBeforePlaceholder(const QString& strCommand, const QStringList& placeholders)

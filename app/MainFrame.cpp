@@ -9,6 +9,7 @@
 #include "app/UserInput.h"
 #include "platform/dialogs/FormView.h"
 #include "platform/shell/LockKeys.h"
+#include "platform/shell/MessageBox.h"
 #include "platform/shell/MenuBuilder.h"
 #include "platform/shell/ProfileSettings.h"
 #include "platform/shell/ResourceIcons.h"
@@ -36,6 +37,7 @@ namespace {
 
 const char* const WINDOW_LIST_PROPERTY = "windowListItem";
 constexpr int MAX_LISTED_WINDOWS = 9;
+constexpr int REFUSED_CLOSE_MESSAGE_MS = 10000;
 constexpr std::array MENU_RESOURCES{IDR_MAINFRAME, IDR_MAXIMA_TYPE, IDR_SINGLE_TYPE, IDR_PATH_TYPE};
 constexpr std::array INDICATORS{ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
 
@@ -483,13 +485,34 @@ int CMainFrame::RecountRunningSearches()
 {
     int nCount = 0;
     RunOnUiThread([this, &nCount]() {
-        for (const CTessalineView* pView : findChildren<CTessalineView*>()) {
-            if (pView->IsSearchRunning())
-                ++nCount;
-        }
+        nCount = static_cast<int>(RunningSearchCaptions().size());
         m_nRunningSearches = nCount;
     });
     return nCount;
+}
+
+QStringList CMainFrame::RunningSearchCaptions() const
+{
+    QStringList captions;
+    for (const CChildFrame* pFrame : GetChildFrames()) {
+        const auto* pView = qobject_cast<const CTessalineView*>(pFrame->GetActiveView());
+        if (pView != nullptr && pView->IsSearchRunning())
+            captions << pFrame->windowTitle();
+    }
+    return captions;
+}
+
+// The close box is refused while searches run; the status bar says why and
+// names their windows, so the click is not simply ignored.
+void CMainFrame::ExplainRefusedClose()
+{
+    const QStringList captions = RunningSearchCaptions();
+    const QString strWhat = captions.size() == 1 ? QStringLiteral("a record search runs: stop it")
+                                                 : QStringLiteral("record searches run: stop them");
+    statusBar()->showMessage(QStringLiteral("Tessaline cannot close while %1 first in %2.")
+                                 .arg(strWhat, captions.join(QStringLiteral(", "))),
+                             REFUSED_CLOSE_MESSAGE_MS);
+    MessageBeep();
 }
 
 // Qt cannot gray the title bar's close button of a shown window without hiding
@@ -508,6 +531,7 @@ void CMainFrame::closeEvent(QCloseEvent* pEvent)
 {
     UpdateCloseItem(true);
     if (!m_bCloseItemEnabled) {
+        ExplainRefusedClose();
         pEvent->ignore();
         return;
     }

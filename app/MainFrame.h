@@ -53,9 +53,11 @@ public:
     QLabel* GetMessagePane() const { return m_pMessagePane; }
 
     void UpdateCloseItem(bool bRecount) override;
-    // Recounts the record-search views whose Start button is disabled; from
-    // any thread, the count is taken on the user-interface thread.
+    // Recounts the record-search windows whose search runs; from any thread,
+    // the count is taken on the user-interface thread.
     int RecountRunningSearches();
+    // The captions of the windows whose record search runs.
+    QStringList RunningSearchCaptions() const;
     bool IsCloseItemEnabled() const { return m_bCloseItemEnabled; }
 
     bool LoadSavedPlacement(SWindowPlacement& wp) const;
@@ -67,6 +69,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* pEvent) override;
+    void ExplainRefusedClose();
     bool event(QEvent* pEvent) override;
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 

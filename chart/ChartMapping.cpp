@@ -29,8 +29,8 @@ std::int64_t AddOffset(std::int64_t nFrom, double dOffset)
     if (std::isnan(dOffset))
         return nFrom;
     const __int128 nSum = static_cast<__int128>(nFrom) + static_cast<__int128>(std::clamp(dOffset, -LIMIT, LIMIT));
-    return static_cast<std::int64_t>(std::clamp<__int128>(nSum, std::numeric_limits<std::int64_t>::min(),
-                                                          std::numeric_limits<std::int64_t>::max()));
+    return static_cast<std::int64_t>(
+        std::clamp<__int128>(nSum, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()));
 }
 
 double UsableScale(double dScale)

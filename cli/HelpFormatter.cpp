@@ -54,8 +54,8 @@ std::string CHelpFormatter::make_description(const CLI::App* pApp) const
 std::string CHelpFormatter::make_subcommand(const CLI::App* pCommand) const
 {
     std::ostringstream out;
-    CLI::detail::format_help(out, pCommand->get_display_name(), WrapWords(pCommand->get_description(), DescriptionWidth()),
-                             column_width_);
+    CLI::detail::format_help(out, pCommand->get_display_name(),
+                             WrapWords(pCommand->get_description(), DescriptionWidth()), column_width_);
     return out.str();
 }
 

@@ -256,8 +256,8 @@ private:
         item.m_HandedOut = now;
         m_HandedAt[static_cast<std::size_t>(nRank)] = now;
         // The run's first start and the running maximum let the rank sieve.
-        const int64_t message[ITEM_SIZE] = {nFirst, item.m_nCount, m_nRunFirst, m_Running.m_Max.m_Low,
-                                            m_Running.m_Max.m_Mid, m_Running.m_Max.m_High};
+        const int64_t message[ITEM_SIZE] = {
+            nFirst, item.m_nCount, m_nRunFirst, m_Running.m_Max.m_Low, m_Running.m_Max.m_Mid, m_Running.m_Max.m_High};
         return MPI_Send(message, ITEM_SIZE, MPI_INT64_T, nRank, TAG_WORK, MPI_COMM_WORLD) == MPI_SUCCESS;
     }
 

@@ -31,6 +31,7 @@ constexpr uint64_t UInt64Below(const CWideNumber& value)
     if (value.m_High != 0)
         return std::numeric_limits<uint64_t>::max();
     __extension__ typedef unsigned __int128 UWide;
-    const UWide nValue = static_cast<UWide>(value.m_Mid) * static_cast<UWide>(WIDE_BASE) + static_cast<UWide>(value.m_Low);
+    const UWide nValue
+        = static_cast<UWide>(value.m_Mid) * static_cast<UWide>(WIDE_BASE) + static_cast<UWide>(value.m_Low);
     return static_cast<uint64_t>(std::min<UWide>(nValue, std::numeric_limits<uint64_t>::max()));
 }

@@ -24,8 +24,7 @@ public:
     CSequenceSummary Finish(const SKernelWalk& walk) const
     {
         const SEntry& entry = m_Entries[static_cast<std::size_t>(walk.m_nOdd / 2)];
-        CSequenceSummary summary{walk.m_nLength + entry.m_nLength, walk.m_nMaxStep, WideFromUInt128(walk.m_nMax),
-                                 true};
+        CSequenceSummary summary{walk.m_nLength + entry.m_nLength, walk.m_nMaxStep, WideFromUInt128(walk.m_nMax), true};
         if (entry.m_nMax > walk.m_nMax) {
             summary.m_Max = WideFromUInt64(entry.m_nMax);
             summary.m_nMaxStep = walk.m_nLength + entry.m_nMaxStep;

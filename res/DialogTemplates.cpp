@@ -123,6 +123,8 @@ constexpr std::array MAXIMA_VIEW_CONTROLS{
     SControlTemplate{IDC_FIRST_EDIT, K::Edit, "", 35, 48, 80, 14, RO_EDIT},
     SControlTemplate{IDC_STATIC, K::Label, "to", 24, 67, 8, 8, CTL_NONE},
     SControlTemplate{IDC_LAST_EDIT, K::Edit, "", 43, 66, 80, 14, RO_EDIT},
+    // The search tests the numbers below LAST; the command line's includes it.
+    SControlTemplate{IDC_STATIC, K::Label, "(not included)", 43, 80, 80, 8, CTL_NONE},
     SControlTemplate{IDC_CURRENT_NUMBER, K::Label, "", 13, 142, 115, 8, CTL_CENTER},
     SControlTemplate{IDC_STATIC, K::GroupBox, " Start && Stop Computing ", 3, 3, 135, 30, CTL_NONE},
 };

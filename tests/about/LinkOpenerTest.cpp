@@ -51,9 +51,8 @@ TEST_P(COpenFailureMessageTest, NamesTheAddressAndTheCause)
     const SFailureCase& c = GetParam();
     const QString strTarget = QString::fromUtf8(c.pszTarget);
     EXPECT_EQ(OpenFailureMessage(c.nCode, strTarget), QStringLiteral("Unable to open hyperlink:\n\n")
-                                                          + OpenErrorText(c.nCode) + QStringLiteral("\n\n")
-                                                          + strTarget + QStringLiteral("\n\n")
-                                                          + QString::fromUtf8(c.pszAdvice));
+                                                          + OpenErrorText(c.nCode) + QStringLiteral("\n\n") + strTarget
+                                                          + QStringLiteral("\n\n") + QString::fromUtf8(c.pszAdvice));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "No e-mail program was found. Install one or set one as the desktop's default, or write to "
                      "this address from the one you use."},
         SFailureCase{5, "http://www.example.org", "You can open this address in the browser you use."},
-        SFailureCase{1, "MAILTO:someone@example.org", "You can write to this address from the e-mail program you use."}));
+        SFailureCase{1, "MAILTO:someone@example.org",
+                     "You can write to this address from the e-mail program you use."}));
 
 struct SPlaceholderCase {
     const char* pszCommand;

@@ -105,8 +105,8 @@ TEST(CliHelpTest, HelpAndVersionGoToStandardOutput)
 // Every help text fits an 80-column terminal, broken between words.
 TEST(CliHelpTest, HelpFitsEightyColumns)
 {
-    const std::vector<std::vector<std::string>> COMMANDS{{"--help"}, {"sequence", "--help"}, {"range", "--help"},
-                                                         {"records", "--help"}};
+    const std::vector<std::vector<std::string>> COMMANDS{
+        {"--help"}, {"sequence", "--help"}, {"range", "--help"}, {"records", "--help"}};
     for (const std::vector<std::string>& arguments : COMMANDS) {
         const SChildResult help = RunChild(TESSALINE_CLI, arguments);
         ASSERT_EQ(help.m_nExitStatus, 0) << arguments[0];

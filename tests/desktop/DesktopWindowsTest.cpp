@@ -59,7 +59,9 @@ TEST_F(CDesktopTest, LockPanesFollowTheKeyboard)
     StartWithWindows(1);
     Frame()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
-    ASSERT_EQ(QProcess::execute(QStringLiteral("xmodmap"), {QStringLiteral("-e"), QStringLiteral("add mod3 = Scroll_Lock")}), 0);
+    ASSERT_EQ(
+        QProcess::execute(QStringLiteral("xmodmap"), {QStringLiteral("-e"), QStringLiteral("add mod3 = Scroll_Lock")}),
+        0);
     const struct {
         int nIndicator;
         const char* pszKey;
@@ -70,7 +72,9 @@ TEST_F(CDesktopTest, LockPanesFollowTheKeyboard)
         ASSERT_NE(pPane, nullptr);
         EXPECT_EQ(pPane->text(), QString()) << key.pszKey;
         for (const QString& strOnOff : {QString::fromLatin1(key.pszText), QString()}) {
-            ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(key.pszKey)}), 0);
+            ASSERT_EQ(
+                QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(key.pszKey)}),
+                0);
             EXPECT_TRUE(QTest::qWaitFor([&]() { return pPane->text() == strOnOff; }, 3000))
                 << key.pszKey << " pane shows \"" << pPane->text().toStdString() << "\"";
         }

@@ -31,10 +31,10 @@ TEST(PredecessorRuleTest, WitnessesOfSmallStarts)
         int64_t nStart;
         int64_t nWitness;
     } cases[] = {
-        {1, 0}, {2, 0},   // 2 = 2 (mod 3), but its m = 1 ends before 2
-        {3, 0}, {4, 3},   // 4 = 4 (mod 9): 3, 10, 5, 16, 8, 4
-        {5, 3}, {7, 0},   // 5: 3, 10, 5
-        {8, 5}, {11, 7},  // 8: 5, 16, 8
+        {1, 0},   {2, 0},                       // 2 = 2 (mod 3), but its m = 1 ends before 2
+        {3, 0},   {4, 3},                       // 4 = 4 (mod 9): 3, 10, 5, 16, 8, 4
+        {5, 3},   {7, 0},                       // 5: 3, 10, 5
+        {8, 5},   {11, 7},                      // 8: 5, 16, 8
         {13, 11}, {22, 19}, {25, 0}, {31, 27},  // 22: 19, 58, 29, 88, 44, 22
     };
     for (const auto& c : cases)
@@ -124,8 +124,9 @@ TEST(DescentRuleTest, NoMaximumRecordWhereTheRuleSaysSo)
         for (const int64_t nFirst : {int64_t{1}, n / 4 + 1, n / 2 + 1, 3 * n / 4 + 1, n}) {
             CWideNumber best;
             for (int64_t m = nFirst; m < n; ++m)
-                best = std::max(best, maxima[static_cast<std::size_t>(m)],
-                                [](const CWideNumber& a, const CWideNumber& b) { return CWideNumber::Compare(a, b) < 0; });
+                best = std::max(
+                    best, maxima[static_cast<std::size_t>(m)],
+                    [](const CWideNumber& a, const CWideNumber& b) { return CWideNumber::Compare(a, b) < 0; });
             for (const uint64_t nBound : {uint64_t{0}, static_cast<uint64_t>(n), uint64_t{9232}, uint64_t{1} << 40}) {
                 if (MayBeMaximumRecord(n, nFirst, nBound))
                     continue;
@@ -149,14 +150,13 @@ TEST(DescentRuleTest, WalksUntilAValueInTheRange)
         uint64_t nBound;
         bool bMay;
     } cases[] = {
-        {7, 1, 52, false},    // falls to 5 in the range, peak 52 not above the bound
-        {7, 1, 51, true},     // the peak beats the bound
-        {7, 6, 52, false},    // 5 lies below FIRST: on to 1, whose maximum is 52 all the same
-        {7, 6, 51, true},     //
-        {27, 1, 9231, true},  // 27's peak 9232 comes before it falls below 27
-        {27, 1, 9232, false},
-        {2, 1, 100, true},    // the smallest starts are always walked
-        {9, 1, 8, true},      // a bound below the start itself
+        {7, 1, 52, false},                        // falls to 5 in the range, peak 52 not above the bound
+        {7, 1, 51, true},                         // the peak beats the bound
+        {7, 6, 52, false},                        // 5 lies below FIRST: on to 1, whose maximum is 52 all the same
+        {7, 6, 51, true},                         //
+        {27, 1, 9231, true},                      // 27's peak 9232 comes before it falls below 27
+        {27, 1, 9232, false}, {2, 1, 100, true},  // the smallest starts are always walked
+        {9, 1, 8, true},                          // a bound below the start itself
     };
     for (const auto& c : cases)
         EXPECT_EQ(MayBeMaximumRecord(c.nStart, c.nFirst, c.nBound), c.bMay) << c.nStart << " from " << c.nFirst;

@@ -1,5 +1,5 @@
 // Settings that cannot be read: the defaults, and one word on standard error.
-#include "platform/ProfileSettings.h"
+#include "platform/shell/ProfileSettings.h"
 
 #include <QDir>
 #include <QSettings>

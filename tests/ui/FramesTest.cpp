@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QStatusBar>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QStyle>
@@ -257,12 +258,20 @@ TEST_F(CRunningSearchTest, ExitIsGrayedAndTheFrameStaysOpenWhileAnySearchRuns)
     EXPECT_FALSE(ExitEnabled());
     EXPECT_FALSE(Frame()->close());
     EXPECT_TRUE(Frame()->isVisible());
+    const QStringList captions = Frame()->RunningSearchCaptions();
+    ASSERT_EQ(captions.size(), 2);
+    EXPECT_EQ(Frame()->statusBar()->currentMessage(),
+              QStringLiteral("Tessaline cannot close while record searches run: stop them first in ")
+                  + captions.join(QStringLiteral(", ")) + u'.');
 
     pFirst->setEnabled(true);
     Frame()->UpdateCloseItem(true);
     EXPECT_FALSE(Frame()->IsCloseItemEnabled());
     EXPECT_FALSE(ExitEnabled());
     EXPECT_FALSE(Frame()->close());
+    EXPECT_EQ(Frame()->statusBar()->currentMessage(),
+              QStringLiteral("Tessaline cannot close while a record search runs: stop it first in ") + captions[1]
+                  + u'.');
 
     pSecond->setEnabled(true);
     Frame()->UpdateCloseItem(true);

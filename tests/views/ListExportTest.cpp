@@ -141,9 +141,9 @@ TEST_F(CPathListExportTest, CsvFollowsTheModeAndTheSortOrderShown)
     for (int nRow = 0; nRow < m_Window.RowCount(); ++nRow)
         lines << m_Window.Cell(nRow, 0) + u',' + m_Window.Cell(nRow, 1);
     ASSERT_TRUE(ExportOf(m_Window.List()).ExportCsv(PathOf("maxima.csv")));
-    EXPECT_EQ(
-        QString::fromUtf8(ReadFile(PathOf("maxima.csv"))),
-        QStringLiteral("Maximum Value,Frequency\r\n") + lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    EXPECT_EQ(QString::fromUtf8(ReadFile(PathOf("maxima.csv"))), QStringLiteral("Maximum Value,Frequency\r\n")
+                                                                     + lines.join(QStringLiteral("\r\n"))
+                                                                     + QStringLiteral("\r\n"));
     EXPECT_TRUE(lines.first().endsWith(QStringLiteral(",4"))) << lines.first().toStdString();
 }
 

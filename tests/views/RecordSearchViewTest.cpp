@@ -7,6 +7,7 @@
 #include "platform/shell/ProfileSettings.h"
 #include "platform/threads/UiThreadCall.h"
 
+#include <QHeaderView>
 #include <QProgressBar>
 #include <gtest/gtest.h>
 
@@ -36,6 +37,30 @@ TEST(RecordSearchView, SearchOfOneToTenListsTheRecordsAndEnds)
     EXPECT_EQ(window.Text(IDC_FIRST_EDIT), QStringLiteral("1"));
     EXPECT_EQ(window.Text(IDC_LAST_EDIT), QStringLiteral("10"));
     EXPECT_EQ(window.Frame().windowTitle(), QStringLiteral("Sequences Maxima"));
+}
+
+// A new window's list titles show whole ("Max. Value", not "Max. Val").
+TEST(RecordSearchView, NewWindowShowsWholeColumnTitles)
+{
+    CDefaultWindow window;
+    for (int nId : {IDC_MAXIMUM_LIST, IDC_LENGTH_LIST}) {
+        const QHeaderView* pHeader = window.List(nId).header();
+        for (int i = 0; i < pHeader->count(); ++i)
+            EXPECT_GE(pHeader->sectionSize(i), pHeader->sectionSizeHint(i)) << nId << " column " << i;
+    }
+}
+
+// A search that ends shows its whole range done, on a small range too.
+TEST(RecordSearchView, BarEndsFull)
+{
+    CDefaultWindow window;
+    for (const char* pszLast : {"10", "3", "100000"}) {
+        window.Start(QStringLiteral("0"), QString::fromLatin1(pszLast));
+        ASSERT_TRUE(window.WaitUntilIdle());
+        QApplication::processEvents();
+        const auto* pBar = window.View().GetDlgItemAs<QProgressBar>(IDC_PROGRESS);
+        EXPECT_EQ(pBar->value(), pBar->maximum()) << pszLast;
+    }
 }
 
 // The dialog opens with 1 and 1000000, later with the texts of the last
@@ -226,7 +251,7 @@ TEST(RecordSearchView, ProgressKeepsOneEventQueued)
     QApplication::processEvents();
     EXPECT_LE(counter.m_nEvents, 1);
     const auto* pBar = window.View().GetDlgItemAs<QProgressBar>(IDC_PROGRESS);
-    EXPECT_EQ(pBar->value(), 300000);
+    EXPECT_EQ(pBar->value(), pBar->maximum()) << "the end shows the whole range done";
     window.View().removeEventFilter(&counter);
 }
 

@@ -9,8 +9,9 @@
 
 void SetColumnWidths(QTreeView& list, int nWidth)
 {
-    for (int i = 0; i < list.header()->count(); ++i)
-        list.header()->resizeSection(i, nWidth);
+    QHeaderView* pHeader = list.header();
+    for (int i = 0; i < pHeader->count(); ++i)
+        pHeader->resizeSection(i, std::max(nWidth, pHeader->sectionSizeHint(i)));
 }
 
 namespace {

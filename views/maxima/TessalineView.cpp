@@ -293,9 +293,13 @@ void CTessalineView::PostProgress(int64_t nNumber)
         PostEventFromWorker(this, new QEvent(static_cast<QEvent::Type>(WM_SEARCH_PROGRESS)));
 }
 
+// The bar ends full, whatever progress report is still queued (one that
+// comes later shows the end too).
 void CTessalineView::FinishSearch()
 {
     RunOnUiThread([this]() {
+        m_nNewestProgress.store(m_Search.m_nLast);
+        m_Progress.SetPos64(m_Search.m_nLast);
         SetRunning(false);
         UpdateMainFrameCloseItem(true);
     });
