@@ -162,12 +162,17 @@ QFont CDialogBuilder::TemplateFont(const SDialogTemplate& tmpl)
     return font;
 }
 
+QSize CDialogBuilder::TemplateSize(const SDialogTemplate& tmpl)
+{
+    return MapDialogRect(BaseUnits(TemplateFont(tmpl)), 0, 0, tmpl.cx, tmpl.cy).size();
+}
+
 void CDialogBuilder::Build(const SDialogTemplate& tmpl, QWidget* pHost)
 {
     const QFont font = TemplateFont(tmpl);
     pHost->setFont(font);
     const QSize units = BaseUnits(font);
-    pHost->resize(MapDialogRect(units, 0, 0, tmpl.cx, tmpl.cy).size());
+    pHost->resize(TemplateSize(tmpl));
     for (const SControlTemplate& ctl : tmpl.controls) {
         QWidget* pControl = MakeControl(ctl);
         pControl->setParent(pHost);
@@ -175,6 +180,7 @@ void CDialogBuilder::Build(const SDialogTemplate& tmpl, QWidget* pHost)
         if (ctl.nId != IDC_STATIC)
             pControl->setObjectName(CDialogControls::ControlName(ctl.nId));
         pControl->setGeometry(ControlRect(pControl, ctl, units));
+        SetTemplateRect(pControl, pControl->geometry());
         ApplyCommonStyle(pControl, ctl);
     }
 }

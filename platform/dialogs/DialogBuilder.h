@@ -16,4 +16,7 @@ public:
 
     // The font of a template, as designed; the system substitutes a close face.
     static QFont TemplateFont(const SDialogTemplate& tmpl);
+    // The size of a template's dialog in pixels of its font: the size Build
+    // gives the host.
+    static QSize TemplateSize(const SDialogTemplate& tmpl);
 };

@@ -14,6 +14,7 @@
 namespace {
 
 const char* const CONTROL_ID_PROPERTY = "controlId";
+const char* const TEMPLATE_RECT_PROPERTY = "templateRect";
 
 }  // namespace
 
@@ -75,4 +76,22 @@ void CDialogControls::SetControlText(QWidget* pControl, const QString& text)
         label->setText(text);
     else if (auto* button = qobject_cast<QAbstractButton*>(pControl))
         button->setText(text);
+}
+
+QRect CDialogControls::TemplateRect(const QWidget* pControl)
+{
+    const QVariant rc = pControl->property(TEMPLATE_RECT_PROPERTY);
+    return rc.isValid() ? rc.toRect() : pControl->geometry();
+}
+
+void CDialogControls::SetTemplateRect(QWidget* pControl, const QRect& rc)
+{
+    pControl->setProperty(TEMPLATE_RECT_PROPERTY, rc);
+}
+
+QRect CDialogControls::GrownWithHost(const QWidget* pControl, const QSize& hostAtTemplate)
+{
+    const QWidget* pHost = pControl->parentWidget();
+    const QSize extra = pHost == nullptr ? QSize(0, 0) : pHost->size() - hostAtTemplate;
+    return TemplateRect(pControl).adjusted(0, 0, extra.width(), extra.height());
 }

@@ -30,4 +30,14 @@ public:
     // The number a control was built with, or IDC_STATIC.
     static int ControlId(const QWidget* pControl);
     static void SetControlId(QWidget* pControl, int nId);
+
+    // The rectangle a control was built at, from its template (its geometry
+    // when it was built in a host of the template's size).
+    static QRect TemplateRect(const QWidget* pControl);
+    static void SetTemplateRect(QWidget* pControl, const QRect& rc);
+    // A control's template rectangle grown right and down by as much as its
+    // host is now larger than hostAtTemplate, the host's size the rectangle
+    // was laid out for: a list takes the room a larger window gives, and its
+    // distances to the host's right and bottom edges stay the template's.
+    static QRect GrownWithHost(const QWidget* pControl, const QSize& hostAtTemplate);
 };

@@ -1,10 +1,14 @@
 // A view whose controls come from a dialog template; it fills a child frame.
-// OnInitialUpdate runs once, after the view has been placed in its frame.
+// The controls sit on a form widget inside the view, which scrolls: the form
+// is never smaller than its template, so a window smaller than the form
+// shows scroll bars instead of cutting controls off, and a larger window
+// gives the form the whole room. OnInitialUpdate runs once, after the view
+// has been placed in its frame.
 #pragma once
 
-#include <QWidget>
+#include <QScrollArea>
 
-class CFormView : public QWidget {
+class CFormView : public QScrollArea {
     Q_OBJECT
 public:
     explicit CFormView(int nTemplateId, QWidget* pParent = nullptr);
@@ -24,11 +28,25 @@ public:
     QWidget* GetParentFrame() const;
     void SetFrameCaption(const QString& caption);
 
+    // The widget that holds the controls, and its smallest size: the
+    // template's, or more where the view's pages need more.
+    QWidget* Form() const { return m_pForm; }
+    QSize FormMinimumSize() const;
+
 protected:
     virtual void OnInitialUpdate() {}
+    // The form's size, whenever it changes (not the visible part of it).
     virtual void OnSize(int, int) {}
-    void resizeEvent(QResizeEvent* pEvent) override;
+
+    // Makes the form at least this large (the room a tab page needs).
+    void EnsureFormMinimumSize(const QSize& size);
+    // A control's template rectangle grown right and down by as much as the
+    // form is now larger than its template: lists and tab controls take the
+    // room the window gives, fixed controls keep their place.
+    QRect GrownWithForm(const QWidget* pControl) const;
 
 private:
+    QWidget* m_pForm;
+    QSize m_TemplateSize;
     bool m_bInitialUpdateDone = false;
 };

@@ -1,6 +1,7 @@
 // The main frame on a real X server with a window manager (see
 // run_on_x_server.sh): what the offscreen platform cannot show.
 #include "res/resource.h"
+#include "ui/FormFit.h"
 #include "ui/ShellFixture.h"
 
 #include <QLabel>
@@ -18,6 +19,20 @@ int CaptionHeight(const QMdiSubWindow* pFrame)
     QStyleOptionTitleBar option;
     option.initFrom(pFrame);
     return pFrame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, pFrame);
+}
+
+// The room a window's caption gives its title: the title bar less the icon
+// and the buttons.
+int CaptionLabelWidth(const QMdiSubWindow* pFrame)
+{
+    QStyleOptionTitleBar option;
+    option.initFrom(pFrame);
+    option.rect = QRect(0, 0, pFrame->width(), CaptionHeight(pFrame));
+    option.titleBarFlags = pFrame->windowFlags();
+    option.titleBarState = static_cast<int>(pFrame->windowState());
+    option.text = pFrame->windowTitle();
+    option.icon = pFrame->windowIcon();
+    return pFrame->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, pFrame).width();
 }
 
 class CDesktopTest : public CShellTest {
@@ -49,6 +64,38 @@ TEST_F(CDesktopTest, CascadeKeepsEveryCaptionReadable)
         EXPECT_GT(above.left(), below.left()) << "window " << i;
     }
     EXPECT_EQ(stack.last(), Frame()->GetMdiArea()->activeSubWindow());
+}
+
+// Tiled, more windows than fit side by side at their forms' sizes: every
+// caption shows its whole title, clear of the other windows, and every form
+// larger than its tile scrolls to its far corner.
+TEST_F(CDesktopTest, TiledWindowsKeepCaptionsReadableAndScrollTheirForms)
+{
+    StartWithWindows(6);
+    Frame()->SendCommand(ID_WINDOW_TILE_HORZ);
+    QApplication::processEvents();
+    const QList<QMdiSubWindow*> windows = Frame()->GetMdiArea()->subWindowList();
+    ASSERT_EQ(windows.size(), 6);
+    const QFontMetrics titleFont(QApplication::font("QMdiSubWindowTitleBar"));
+    int nScrolling = 0;
+    for (QMdiSubWindow* pWindow : windows) {
+        const std::string title = pWindow->windowTitle().toStdString();
+        const QRect rcCaption(pWindow->pos(), QSize(pWindow->width(), CaptionHeight(pWindow)));
+        for (const QMdiSubWindow* pOther : windows)
+            EXPECT_TRUE(pOther == pWindow || !rcCaption.intersects(pOther->geometry())) << title;
+        EXPECT_GE(CaptionLabelWidth(pWindow), titleFont.horizontalAdvance(pWindow->windowTitle())) << title;
+
+        auto* pView = qobject_cast<CFormView*>(pWindow->widget());
+        ASSERT_NE(pView, nullptr) << title;
+        const QSize form = pView->Form()->size();
+        const QSize shown = pView->viewport()->size();
+        EXPECT_EQ(pView->horizontalScrollBar()->isVisible(), form.width() > shown.width()) << title;
+        EXPECT_EQ(pView->verticalScrollBar()->isVisible(), form.height() > shown.height()) << title;
+        ScrollToEnd(pView);
+        EXPECT_TRUE(ShowsFormCorner(pView)) << title;
+        nScrolling += form != shown ? 1 : 0;
+    }
+    EXPECT_GT(nScrolling, 0) << "no tile was smaller than its form";
 }
 
 // A lock key pressed on the X server shows in its status-bar pane. The

@@ -3,6 +3,7 @@
 // header click, tab switches, refusals and resizing.
 #include "PathWindow.h"
 
+#include "platform/dialogs/DialogControls.h"
 #include "views/paths/PathDataPage.h"
 #include "views/paths/PathListModel.h"
 
@@ -320,18 +321,27 @@ TEST(PathDataPage, rangeDialogOffersTheCurrentRange)
     EXPECT_EQ(QStringList({"1..1000", "5..17"}), offered);
 }
 
-TEST(PathDataPage, listAndResultsGroupFollowThePageHeight)
+// The list and its group take the room of a larger page, right and down;
+// the buttons above the list keep their place.
+TEST(PathDataPage, listAndResultsGroupFollowThePageSize)
 {
     CPathWindow window;
-    window.Frame().resize(900, 700);
-    QApplication::processEvents();
     CPathDataPage& page = window.DataPage();
+    const QSize least = page.TemplateSize();
     QWidget* pTab = window.View().TabCtrl();
+    const std::vector<int> ids = {IDC_LIST, IDC_RESULTS_GROUP, IDC_MAX_FREQUENCY};
+    std::vector<QRect> atLeast;
+    for (int nId : ids)
+        atLeast.push_back(CDialogControls::TemplateRect(page.GetDlgItem(nId)));
+    window.Frame().resize(880, 640);
+    QApplication::processEvents();
     EXPECT_EQ(QRect(10, 30, pTab->width() - 20, pTab->height() - 40), page.geometry());
-    QWidget* pList = page.GetDlgItem(IDC_LIST);
-    QWidget* pGroup = page.GetDlgItem(IDC_RESULTS_GROUP);
-    EXPECT_EQ(page.height() - pList->y() - 20, pList->height());
-    EXPECT_EQ(page.height() - pGroup->y() - 10, pGroup->height());
+    const QSize extra = page.size() - least;
+    ASSERT_GT(extra.width(), 0);
+    ASSERT_GT(extra.height(), 0);
+    EXPECT_EQ(atLeast[0].adjusted(0, 0, extra.width(), extra.height()), page.GetDlgItem(IDC_LIST)->geometry());
+    EXPECT_EQ(atLeast[1].adjusted(0, 0, extra.width(), extra.height()), page.GetDlgItem(IDC_RESULTS_GROUP)->geometry());
+    EXPECT_EQ(atLeast[2], page.GetDlgItem(IDC_MAX_FREQUENCY)->geometry());
 }
 
 // The bar is shown while Compute reports and while the list fills, scaled to

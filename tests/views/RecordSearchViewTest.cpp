@@ -268,11 +268,12 @@ TEST(RecordSearchView, TabsShowOneListAtTheListRectangle)
     pTab->TabBar()->setCurrentIndex(1);
     EXPECT_EQ(length.geometry(), rcList);
     EXPECT_EQ(maximum.size(), QSize(0, 0));
-    // Only bottoms follow the window: the length list grows, the other stays hidden.
-    window.Frame().resize(820, 660);
+    // The list grows with the window, right and down; the other stays hidden.
+    window.Frame().resize(900, 660);
     QApplication::processEvents();
-    EXPECT_EQ(length.geometry().top(), rcList.top());
+    EXPECT_EQ(length.geometry().topLeft(), rcList.topLeft());
     EXPECT_GT(length.geometry().height(), rcList.height());
+    EXPECT_GT(length.geometry().width(), rcList.width());
     EXPECT_EQ(maximum.size(), QSize(0, 0));
 }
 

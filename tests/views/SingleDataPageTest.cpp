@@ -6,6 +6,9 @@
 #include <QGroupBox>
 #include <QHeaderView>
 
+#include <optional>
+#include <vector>
+
 namespace {
 
 struct SSequenceCase {
@@ -164,13 +167,26 @@ TEST_F(CSingleWindowTest, resizingLaysOutTabsPagesListAndChart)
 {
     Compute("27");
     const QSize border = m_pFrame->size() - m_pView->size();  // title bar and frame
-    for (const QSize size : {QSize(760, 560), QSize(520, 380), QSize(880, 680)}) {
+    // The list's and its group's gaps to the page's right and bottom edges.
+    const auto gaps = [this]() {
+        std::vector<QPoint> result;
+        for (int nId : {IDC_LIST, IDC_RESULTS_GROUP}) {
+            const QRect rc = DataPage().GetDlgItem(nId)->geometry();
+            result.emplace_back(DataPage().width() - rc.right(), DataPage().height() - rc.bottom());
+        }
+        return result;
+    };
+    std::optional<std::vector<QPoint>> firstGaps;
+    for (const QSize size : {QSize(760, 560), QSize(880, 680), QSize(520, 380)}) {
         ClickTab(1);
         m_pFrame->resize(size);
         CTabCtrl* pTab = m_pView->TabCtrl();
         ASSERT_TRUE(QTest::qWaitFor([&]() { return m_pView->size() == size - border; }));
-        const QSize view = m_pView->size();
-        EXPECT_EQ(QRect(10, 10, view.width() - 20, view.height() - 20), pTab->geometry());
+        QApplication::processEvents();  // the scroll bars the new size needs
+        // A window smaller than the form scrolls it; the form keeps its least size.
+        const QSize form = m_pView->Form()->size();
+        EXPECT_EQ(form, m_pView->viewport()->size().expandedTo(m_pView->FormMinimumSize()));
+        EXPECT_EQ(QRect(10, 10, form.width() - 20, form.height() - 20), pTab->geometry());
         const QRect rcPage(10, 30, pTab->width() - 20, pTab->height() - 40);
         EXPECT_EQ(rcPage, GraphPage().geometry());
         EXPECT_EQ(CRect(0, 0, rcPage.width(), rcPage.height()), GraphPage().m_Layout.m_rcClient);
@@ -178,10 +194,9 @@ TEST_F(CSingleWindowTest, resizingLaysOutTabsPagesListAndChart)
 
         ClickTab(0);
         EXPECT_EQ(rcPage, DataPage().geometry());
-        QWidget* pList = DataPage().GetDlgItem(IDC_LIST);
-        EXPECT_EQ(rcPage.height() - pList->y() - 20, pList->height());
-        QWidget* pGroup = DataPage().GetDlgItem(IDC_RESULTS_GROUP);
-        EXPECT_EQ(rcPage.height() - pGroup->y() - 10, pGroup->height());
+        if (!firstGaps)
+            firstGaps = gaps();
+        EXPECT_EQ(*firstGaps, gaps()) << "the list and its group follow the page right and down";
         EXPECT_EQ(112, List().model()->rowCount());
         KeepPicture(m_pFrame, QString("window-data-%1x%2").arg(size.width()).arg(size.height()));
     }

@@ -1,25 +1,30 @@
 #include "views/common/TabPage.h"
 
+#include "platform/dialogs/DialogBuilder.h"
+#include "res/DialogTemplates.h"
 #include "res/resource.h"
 
-#include <utility>
+CTabPage::CTabPage(int nTemplateId, QWidget* pParent)
+    : CDialog(nTemplateId, pParent)
+{
+    if (const SDialogTemplate* pTemplate = FindDialogTemplate(nTemplateId))
+        m_TemplateSize = CDialogBuilder::TemplateSize(*pTemplate);
+}
 
 void CTabPage::PlaceInTab()
 {
     QWidget* pTab = parentWidget();
     if (pTab == nullptr)
         return;
-    setGeometry(10, 30, pTab->width() - 20, pTab->height() - 40);
+    setGeometry(pTab->rect() - PAGE_MARGINS);
     update();
 }
 
 void CTabPage::PlaceAndStretchResults()
 {
     PlaceInTab();
-    // Placing may have resized the page again; the size now is the one to fit.
-    const int cy = height();
-    for (auto [nId, nGap] : {std::pair{IDC_LIST, 20}, std::pair{IDC_RESULTS_GROUP, 10}}) {
+    for (int nId : {IDC_LIST, IDC_RESULTS_GROUP}) {
         if (QWidget* pControl = GetDlgItem(nId))
-            pControl->resize(pControl->width(), qMax(0, cy - pControl->y() - nGap));
+            pControl->setGeometry(CDialogBuilder::GrownWithHost(pControl, m_TemplateSize));
     }
 }

@@ -17,6 +17,7 @@ CTabbedView::CTabbedView(int nTemplateId, QWidget* pParent)
 void CTabbedView::AddPage(int nIndex, const QString& title, CTabPage* pPage)
 {
     m_pTabCtrl->InsertItem(nIndex, title, pPage);
+    EnsureFormMinimumSize(pPage->TemplateSize().grownBy(CTabPage::PAGE_MARGINS).grownBy(TAB_MARGINS));
 }
 
 void CTabbedView::InitPages(CTabPage& dataPage, const QString& strDataTitle, CTabPage& graphPage,
@@ -47,7 +48,7 @@ void CTabbedView::OnSize(int cx, int cy)
 void CTabbedView::PlaceTabCtrl(int cx, int cy)
 {
     if (m_pTabCtrl != nullptr)
-        m_pTabCtrl->setGeometry(10, 10, cx - 20, cy - 20);
+        m_pTabCtrl->setGeometry(QRect(0, 0, cx, cy) - TAB_MARGINS);
 }
 
 void CTabbedView::OnTabSelChanging()

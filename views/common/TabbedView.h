@@ -4,6 +4,8 @@
 
 #include "platform/dialogs/FormView.h"
 
+#include <QMargins>
+
 class CTabCtrl;
 class CTabPage;
 
@@ -12,6 +14,7 @@ class CTabbedView : public CFormView {
 public:
     explicit CTabbedView(int nTemplateId, QWidget* pParent = nullptr);
 
+    // The form grows, where it must, to give the page its template's room.
     void AddPage(int nIndex, const QString& title, CTabPage* pPage);
     // The set-up of a view with a data page and a graph page: both pages
     // created in the tab control, tab 0 the data page (shown), tab 1 the
@@ -21,6 +24,9 @@ public:
     CTabCtrl* TabCtrl() const { return m_pTabCtrl; }
     // Selects a tab the way a click does, with both notifications.
     void SelectTab(int nIndex);
+
+    // The gaps between the form's edges and the tab control.
+    static constexpr QMargins TAB_MARGINS{10, 10, 10, 10};
 
 protected:
     // The tab control at 10, 10 with the view's size less 20 each way, then

@@ -3,6 +3,7 @@
 #include "platform/threads/MainFrameLink.h"
 #include "platform/shell/MessageBox.h"
 #include "platform/shell/ProfileSettings.h"
+#include "platform/dialogs/DialogControls.h"
 #include "platform/dialogs/ReadOnlyField.h"
 #include "platform/dialogs/TabCtrl.h"
 #include "platform/threads/UiThreadCall.h"
@@ -119,25 +120,27 @@ void CTessalineView::SetUpLists()
     CListExport::Install(*m_pLengthList, []() { return QStringLiteral("Sequence Length Maximum.csv"); });
 }
 
-// Only the bottoms of the tab control and of the results group follow the
-// window; the list goes inside the tab control, below its tabs.
+// The tab control and the results group around it take the room the window
+// gives right and below; the controls left of them keep their place. The
+// list goes inside the tab control, below its tabs.
 void CTessalineView::Layout()
 {
-    const QRect rcTab = m_pTabCtrl->geometry();
-    const int nTabHeight = std::max(0, height() - 20 - rcTab.top());
-    m_pTabCtrl->setGeometry(rcTab.left(), rcTab.top(), rcTab.width(), nTabHeight);
+    const QRect rcTab = GrownWithForm(m_pTabCtrl);
+    m_pTabCtrl->setGeometry(rcTab);
     m_pTabCtrl->raise();
     m_pTabCtrl->show();
     if (QWidget* pGroup = GetDlgItem(IDC_RESULTS_GROUP)) {
-        const QRect rcGroup = pGroup->geometry();
-        pGroup->setGeometry(rcGroup.left(), rcGroup.top(), rcGroup.width(), std::max(0, height() - 10 - rcGroup.top()));
+        pGroup->setGeometry(GrownWithForm(pGroup));
         pGroup->lower();
         pGroup->show();
     }
-    const int dx = rcTab.width() / 20;
-    const int dy = nTabHeight / 20;
+    // The list's insets are those of the tab control's template size, so a
+    // larger window moves none of its edges but the right and the bottom.
+    const QRect rcTemplateTab = CDialogControls::TemplateRect(m_pTabCtrl);
+    const int dx = rcTemplateTab.width() / 20;
+    const int dy = rcTemplateTab.height() / 20;
     const int nTop = rcTab.top() + 3 * style()->pixelMetric(QStyle::PM_TitleBarHeight) / 2;
-    const int nBottom = rcTab.top() + nTabHeight - dy;
+    const int nBottom = rcTab.bottom() + 1 - dy;
     m_rcList = QRect(rcTab.left() + dx, nTop, rcTab.width() - 2 * dx, std::max(0, nBottom - nTop));
 }
 
