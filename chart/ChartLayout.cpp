@@ -41,11 +41,12 @@ constexpr int LABEL_CLEARANCE = 3;
 
 // What the outer labels need of the margins beside the plot: the left and
 // right scales' widest value beyond a sixth of the margin, and half of the
-// bottom scale's first and last value.
+// bottom scale's first and last value; the height of a label.
 struct SLabelRoom {
     int m_nSide = 0;
     int m_nFirst = 0;
     int m_nLast = 0;
+    int m_nHeight = 0;
 
     int Left() const { return std::max(m_nSide, m_nFirst); }
     int Right(bool bLegend) const { return bLegend ? m_nLast : std::max(m_nSide, m_nLast); }
@@ -147,7 +148,23 @@ SLabelRoom LabelRoom(const SChartLayout& layout)
     const int nSide = MarginBeyondSixth(WidestLabel(layout.m_YTicks, metrics) + LABEL_CLEARANCE);
     const int nFirst = metrics.horizontalAdvance(layout.m_XTicks.front().m_strLabel) / 2 + LABEL_CLEARANCE;
     const int nLast = metrics.horizontalAdvance(layout.m_XTicks.back().m_strLabel) / 2 + LABEL_CLEARANCE;
-    return {nSide, nFirst, nLast};
+    return {nSide, nFirst, nLast, metrics.height()};
+}
+
+// In a low chart: the side scales' end values stand half a label above and
+// below the plot, the bottom scale's values a fifth of the margin below it;
+// those the margins above and below cannot hold are left out.
+void DropLabelsBeyondTopAndBottom(SChartLayout& layout, int nLabelHeight)
+{
+    const int nHalf = (nLabelHeight + 1) / 2 + LABEL_CLEARANCE;
+    if (!layout.m_YTicks.empty() && nHalf > layout.m_nTopMargin)
+        layout.m_YTicks.front().m_strLabel.clear();
+    if (!layout.m_YTicks.empty() && nHalf > layout.m_nBottomMargin)
+        layout.m_YTicks.back().m_strLabel.clear();
+    if (layout.m_nBottomMargin / 5 + nLabelHeight + LABEL_CLEARANCE > layout.m_nBottomMargin) {
+        for (SChartTick& tick : layout.m_XTicks)
+            tick.m_strLabel.clear();
+    }
 }
 
 // A label the margins cannot hold even at their widest is left out rather
@@ -160,6 +177,7 @@ void DropLabelsBeyondTheEdges(SChartLayout& layout, bool bLegend)
         for (SChartTick& tick : layout.m_YTicks)
             tick.m_strLabel.clear();
     }
+    DropLabelsBeyondTopAndBottom(layout, room.m_nHeight);
     if (layout.m_XTicks.empty())
         return;
     if (room.m_nFirst > layout.m_nLeftMargin)
