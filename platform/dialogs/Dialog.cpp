@@ -13,8 +13,21 @@ CDialog::CDialog(int nTemplateId, QWidget* pParent)
 {
     // A window of its own without a system menu has no close box either.
     const bool bPopup = m_pTemplate != nullptr && (m_pTemplate->nStyle & DLG_POPUP);
-    if (bPopup && !(m_pTemplate->nStyle & DLG_SYSMENU))
+    const bool bSysMenu = bPopup && (m_pTemplate->nStyle & DLG_SYSMENU);
+    if (bPopup && (m_pTemplate->nStyle & DLG_MODALFRAME))
+        SetFixedFrame(*this, bSysMenu);
+    else if (bPopup && !bSysMenu)
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+// Qt's default hints of a dialog leave the window manager free to offer
+// minimize and maximize; customized hints name exactly what the frame has.
+void CDialog::SetFixedFrame(QDialog& dialog, bool bCloseBox)
+{
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (bCloseBox)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    dialog.setWindowFlags(flags);
 }
 
 void CDialog::BuildOnce()
