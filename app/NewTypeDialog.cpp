@@ -1,6 +1,6 @@
 #include "app/NewTypeDialog.h"
 
-#include "platform/dialogs/Dialog.h"
+#include "platform/dialogs/FixedFrame.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -31,7 +31,7 @@ CNewTypeDialog::CNewTypeDialog(const QStringList& names, QWidget* pParent)
     pLayout->addWidget(pButtons);
     // As large as its list and buttons need, and no larger or smaller.
     pLayout->setSizeConstraint(QLayout::SetFixedSize);
-    CDialog::SetFixedFrame(*this);
+    SetFixedFrame(*this);
 }
 
 int CNewTypeDialog::GetSelection() const

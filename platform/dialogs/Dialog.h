@@ -12,13 +12,6 @@ class CDialog : public QDialog {
 public:
     explicit CDialog(int nTemplateId, QWidget* pParent = nullptr);
 
-    // Gives a window of a fixed size the frame of one: a title, and a system
-    // menu with a close box when bCloseBox is set, never a minimize or a
-    // maximize box. Every fixed-size dialog of the program, message boxes
-    // included, gets its frame here; window managers that read the hints
-    // (openbox among them) then offer neither action.
-    static void SetFixedFrame(QDialog& dialog, bool bCloseBox = true);
-
     // Runs the dialog modally; IDOK or IDCANCEL.
     int DoModal();
     // Creates the dialog modeless inside (child template) or owned by pParent.

@@ -1,6 +1,6 @@
 #include "platform/shell/MessageBox.h"
 
-#include "platform/dialogs/Dialog.h"
+#include "platform/dialogs/FixedFrame.h"
 #include "res/resource.h"
 
 #include <QApplication>
@@ -31,7 +31,7 @@ int AfxMessageBox(const QString& text, EMessageIcon eIcon, QWidget* pParent)
         pParent = QApplication::activeWindow();
     QMessageBox box(ToQtIcon(eIcon), QApplication::applicationName(), text, QMessageBox::Ok, pParent);
     // The box fixes its own size as it opens.
-    CDialog::SetFixedFrame(box);
+    SetFixedFrame(box);
     box.exec();
     return IDOK;
 }
