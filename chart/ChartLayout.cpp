@@ -62,10 +62,16 @@ int MarginBeyondSixth(int nWidth)
     return nMargin;
 }
 
+// The widest a margin beside the plot may grow for its labels.
+int MaxMargin(const SChartLayout& layout)
+{
+    return std::max(layout.m_rcAxis.Width(), 0) * MAX_MARGIN_EIGHTHS / 8;
+}
+
 void PlacePlot(SChartLayout& layout, bool bLegend, const SLabelRoom& room)
 {
     const CRect& rcAxis = layout.m_rcAxis;
-    const int nMaxMargin = std::max(rcAxis.Width(), 0) * MAX_MARGIN_EIGHTHS / 8;
+    const int nMaxMargin = MaxMargin(layout);
     layout.m_nBottomMargin = rcAxis.Height() / 6;
     layout.m_nTopMargin = rcAxis.Height() / 10;
     layout.m_nLeftMargin = std::max(rcAxis.Width() / 8, std::min(room.Left(), nMaxMargin));
@@ -209,7 +215,12 @@ SChartLayout LayoutChart(const CRect& rcClient, const SChartRange& range, const 
     // need; the second plot is no larger, so its smaller labels fit too.
     PlacePlot(layout, settings.m_bLegend, {});
     PlaceScales(layout, settings);
-    PlacePlot(layout, settings.m_bLegend, LabelRoom(layout));
+    SLabelRoom room = LabelRoom(layout);
+    // Side values wider than a margin may grow are left out anyway: the
+    // plot keeps its width rather than make room for nothing.
+    if (room.m_nSide > MaxMargin(layout))
+        room.m_nSide = 0;
+    PlacePlot(layout, settings.m_bLegend, room);
     PlaceScales(layout, settings);
     DropLabelsBeyondTheEdges(layout, settings.m_bLegend);
     ThinScales(layout);

@@ -151,4 +151,16 @@ TEST(LargeScale, NineteenDigitLabelsShowInALargeChart)
     EXPECT_EQ(nTopLabels, 2) << "left and right of the plot";
 }
 
+// Where no margin may grow wide enough for the side values, they are left
+// out and the margins keep their designed eighth: the plot is not squeezed
+// for labels it does not show.
+TEST(LargeScale, SideValuesTooWideLeaveThePlotItsWidth)
+{
+    const SChartLayout layout = LayoutChart(CRect(0, 0, 240, 160), {0, 0, 1000, 1000000000000000000}, SChartSettings());
+    for (const SChartTick& tick : layout.m_YTicks)
+        EXPECT_TRUE(tick.m_strLabel.isEmpty()) << tick.m_strLabel.toStdString();
+    EXPECT_EQ(layout.m_nLeftMargin, 240 / 8);
+    EXPECT_EQ(layout.m_nRightMargin, 240 / 8);
+}
+
 }  // namespace
