@@ -1,5 +1,7 @@
 #include "app/NewTypeDialog.h"
 
+#include "platform/dialogs/FixedFrame.h"
+
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,6 +29,9 @@ CNewTypeDialog::CNewTypeDialog(const QStringList& names, QWidget* pParent)
     auto* pLayout = new QHBoxLayout(this);
     pLayout->addLayout(pLeft);
     pLayout->addWidget(pButtons);
+    // As large as its list and buttons need, and no larger or smaller.
+    pLayout->setSizeConstraint(QLayout::SetFixedSize);
+    SetFixedFrame(*this);
 }
 
 int CNewTypeDialog::GetSelection() const

@@ -41,11 +41,12 @@ constexpr int LABEL_CLEARANCE = 3;
 
 // What the outer labels need of the margins beside the plot: the left and
 // right scales' widest value beyond a sixth of the margin, and half of the
-// bottom scale's first and last value.
+// bottom scale's first and last value; the height of a label.
 struct SLabelRoom {
     int m_nSide = 0;
     int m_nFirst = 0;
     int m_nLast = 0;
+    int m_nHeight = 0;
 
     int Left() const { return std::max(m_nSide, m_nFirst); }
     int Right(bool bLegend) const { return bLegend ? m_nLast : std::max(m_nSide, m_nLast); }
@@ -61,10 +62,16 @@ int MarginBeyondSixth(int nWidth)
     return nMargin;
 }
 
+// The widest a margin beside the plot may grow for its labels.
+int MaxMargin(const SChartLayout& layout)
+{
+    return std::max(layout.m_rcAxis.Width(), 0) * MAX_MARGIN_EIGHTHS / 8;
+}
+
 void PlacePlot(SChartLayout& layout, bool bLegend, const SLabelRoom& room)
 {
     const CRect& rcAxis = layout.m_rcAxis;
-    const int nMaxMargin = std::max(rcAxis.Width(), 0) * MAX_MARGIN_EIGHTHS / 8;
+    const int nMaxMargin = MaxMargin(layout);
     layout.m_nBottomMargin = rcAxis.Height() / 6;
     layout.m_nTopMargin = rcAxis.Height() / 10;
     layout.m_nLeftMargin = std::max(rcAxis.Width() / 8, std::min(room.Left(), nMaxMargin));
@@ -147,7 +154,23 @@ SLabelRoom LabelRoom(const SChartLayout& layout)
     const int nSide = MarginBeyondSixth(WidestLabel(layout.m_YTicks, metrics) + LABEL_CLEARANCE);
     const int nFirst = metrics.horizontalAdvance(layout.m_XTicks.front().m_strLabel) / 2 + LABEL_CLEARANCE;
     const int nLast = metrics.horizontalAdvance(layout.m_XTicks.back().m_strLabel) / 2 + LABEL_CLEARANCE;
-    return {nSide, nFirst, nLast};
+    return {nSide, nFirst, nLast, metrics.height()};
+}
+
+// In a low chart: the side scales' end values stand half a label above and
+// below the plot, the bottom scale's values a fifth of the margin below it;
+// those the margins above and below cannot hold are left out.
+void DropLabelsBeyondTopAndBottom(SChartLayout& layout, int nLabelHeight)
+{
+    const int nHalf = (nLabelHeight + 1) / 2 + LABEL_CLEARANCE;
+    if (!layout.m_YTicks.empty() && nHalf > layout.m_nTopMargin)
+        layout.m_YTicks.front().m_strLabel.clear();
+    if (!layout.m_YTicks.empty() && nHalf > layout.m_nBottomMargin)
+        layout.m_YTicks.back().m_strLabel.clear();
+    if (layout.m_nBottomMargin / 5 + nLabelHeight + LABEL_CLEARANCE > layout.m_nBottomMargin) {
+        for (SChartTick& tick : layout.m_XTicks)
+            tick.m_strLabel.clear();
+    }
 }
 
 // A label the margins cannot hold even at their widest is left out rather
@@ -160,6 +183,7 @@ void DropLabelsBeyondTheEdges(SChartLayout& layout, bool bLegend)
         for (SChartTick& tick : layout.m_YTicks)
             tick.m_strLabel.clear();
     }
+    DropLabelsBeyondTopAndBottom(layout, room.m_nHeight);
     if (layout.m_XTicks.empty())
         return;
     if (room.m_nFirst > layout.m_nLeftMargin)
@@ -191,7 +215,12 @@ SChartLayout LayoutChart(const CRect& rcClient, const SChartRange& range, const 
     // need; the second plot is no larger, so its smaller labels fit too.
     PlacePlot(layout, settings.m_bLegend, {});
     PlaceScales(layout, settings);
-    PlacePlot(layout, settings.m_bLegend, LabelRoom(layout));
+    SLabelRoom room = LabelRoom(layout);
+    // Side values wider than a margin may grow are left out anyway: the
+    // plot keeps its width rather than make room for nothing.
+    if (room.m_nSide > MaxMargin(layout))
+        room.m_nSide = 0;
+    PlacePlot(layout, settings.m_bLegend, room);
     PlaceScales(layout, settings);
     DropLabelsBeyondTheEdges(layout, settings.m_bLegend);
     ThinScales(layout);

@@ -62,21 +62,20 @@ std::vector<SChartTick> WholeStepTicks(const SScaleSpan& side)
     const int nEnd = side.m_nStart + side.m_nLength;
     const __int128 nSpan = static_cast<__int128>(side.m_nTo) - side.m_nFrom;
     if (nSpan == 0)
-        return {{side.m_nStart, true, QString::number(side.m_nFrom)}, {nEnd, true, QString()}};
+        return {{side.m_nStart, true, WholeValueText(side.m_nFrom)}, {nEnd, true, QString()}};
     const int nDirection = nSpan > 0 ? 1 : -1;
     const __int128 nDistance = nSpan * nDirection;
     const std::int64_t nStep = RoundStep(nDistance);
     const std::int64_t nMinor = nStep >= 5 ? nStep / 5 : 1;
-    std::vector<SChartTick> ticks{{side.m_nStart, true, QString::number(side.m_nFrom)}};
+    std::vector<SChartTick> ticks{{side.m_nStart, true, WholeValueText(side.m_nFrom)}};
     for (__int128 v = NextMultiple(side.m_nFrom, nMinor, nDirection); (side.m_nTo - v) * nDirection > 0;
          v += nMinor * nDirection) {
         const bool bMajor = v % nStep == 0;
         const __int128 nNearest = std::min((v - side.m_nFrom) * nDirection, (side.m_nTo - v) * nDirection);
         const bool bLabel = bMajor && 2 * nNearest >= nStep;
-        ticks.push_back(
-            {WholePosition(side, v), bMajor, bLabel ? QString::number(static_cast<std::int64_t>(v)) : QString()});
+        ticks.push_back({WholePosition(side, v), bMajor, bLabel ? WholeValueText(v) : QString()});
     }
-    ticks.push_back({nEnd, true, QString::number(side.m_nTo)});
+    ticks.push_back({nEnd, true, WholeValueText(side.m_nTo)});
     return ticks;
 }
 

@@ -1,5 +1,7 @@
 #include "chart/ValueText.h"
 
+#include "engine/WideNumber.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -7,15 +9,28 @@
 
 namespace {
 
-// The whole number nearest to numerator / denominator, halves upwards.
-std::int64_t NearestWhole(const SScaleValue& value)
+// The whole number nearest to numerator / denominator, halves upwards. The
+// remainder is compared with the denominator, so no step can overflow even
+// at the ends of 128 bits.
+__int128 NearestWhole(const SScaleValue& value)
 {
-    const __int128 nTwice = 2 * value.m_nNumerator + value.m_nDenominator;
-    const __int128 nDivisor = 2 * static_cast<__int128>(value.m_nDenominator);
-    __int128 nQuotient = nTwice / nDivisor;
-    if (nTwice % nDivisor != 0 && nTwice < 0)
+    const __int128 nDenominator = value.m_nDenominator;
+    __int128 nQuotient = value.m_nNumerator / nDenominator;
+    __int128 nRemainder = value.m_nNumerator % nDenominator;
+    if (nRemainder < 0) {
         --nQuotient;  // division truncates toward zero; this floors
-    return static_cast<std::int64_t>(nQuotient);
+        nRemainder += nDenominator;
+    }
+    return 2 * nRemainder >= nDenominator ? nQuotient + 1 : nQuotient;
+}
+
+// The limbs of a magnitude: 128 bits hold less than 10^39, so the high limb
+// stays far below 10^18.
+CWideNumber WideOf(unsigned __int128 nMagnitude)
+{
+    const auto nBase = static_cast<unsigned __int128>(WIDE_BASE);
+    return CWideNumber{static_cast<int64_t>(nMagnitude % nBase), static_cast<int64_t>(nMagnitude / nBase % nBase),
+                       static_cast<int64_t>(nMagnitude / nBase / nBase)};
 }
 
 void RemoveTrailing(char* pszText, char chTrailing)
@@ -52,6 +67,18 @@ QString FormatValue(int nPrecision, double dValue)
 QString FormatValue(int nPrecision, const SScaleValue& value)
 {
     if (nPrecision == 0)
-        return QString::number(NearestWhole(value));
+        return WholeValueText(NearestWhole(value));
     return FormatValue(nPrecision, value.ToDouble());
+}
+
+QString WholeValueText(__int128 nValue)
+{
+    // The magnitude in unsigned arithmetic: the negative of the smallest
+    // value has no signed counterpart.
+    const bool bNegative = nValue < 0;
+    const auto nMagnitude
+        = bNegative ? -static_cast<unsigned __int128>(nValue) : static_cast<unsigned __int128>(nValue);
+    char szText[NUMBER_TEXT_SIZE];
+    WriteGroupedText(szText, WideOf(nMagnitude));
+    return (bNegative ? QStringLiteral("-") : QString()) + QString::fromLatin1(szText);
 }

@@ -21,5 +21,10 @@ struct SScaleValue {
 // zeros of small values trimmed.
 QString FormatValue(int nPrecision, double dValue);
 // The same for an exact value; with no decimals its digits are exact at any
-// size (a fraction is rounded to the nearest whole number, halves upwards).
+// size (a fraction is rounded to the nearest whole number, halves upwards)
+// and grouped as WholeValueText groups them.
 QString FormatValue(int nPrecision, const SScaleValue& value);
+// A whole scale value grouped as the lists group numbers, with a "." after
+// every six digits from the right ("1.000000"), every digit kept; a negative
+// value gets a minus sign before its groups.
+QString WholeValueText(__int128 nValue);

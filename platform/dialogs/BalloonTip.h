@@ -1,10 +1,13 @@
-// A balloon tip: a short note shown just below a control, as the system
-// shows one next to an edit that refused a character. It goes away by
-// itself after a few seconds, when the control loses the focus or is hidden,
-// or when the control's owner hides it.
+// A balloon tip: a short note shown right beside a control, as the system
+// shows one next to an edit that refused a character, where it hides no
+// other control of the window. It goes away by itself after a few seconds,
+// when the control loses the focus or is hidden, or when the control's owner
+// hides it.
 #pragma once
 
 #include <QLabel>
+#include <QList>
+#include <QRect>
 #include <QTimer>
 
 class CBalloonTip : public QLabel {
@@ -25,7 +28,10 @@ protected:
 
 private:
     explicit CBalloonTip(QWidget* pAnchor);
+    void FitToText();
     void Place();
+    QList<QRect> Places() const;
+    QList<QRect> TakenRects(bool bButtonsOnly) const;
 
     QWidget* m_pAnchor;
     QTimer m_Timeout;

@@ -1,6 +1,7 @@
 #include "platform/dialogs/Dialog.h"
 
 #include "platform/dialogs/DialogBuilder.h"
+#include "platform/dialogs/FixedFrame.h"
 #include "res/DialogTemplates.h"
 #include "res/resource.h"
 
@@ -11,10 +12,12 @@ CDialog::CDialog(int nTemplateId, QWidget* pParent)
     : QDialog(pParent)
     , m_pTemplate(FindDialogTemplate(nTemplateId))
 {
-    // A window of its own without a system menu has no close box either.
+    // A window of its own with a modal frame has neither a minimize nor a
+    // maximize box; without a system menu it has no close box either.
     const bool bPopup = m_pTemplate != nullptr && (m_pTemplate->nStyle & DLG_POPUP);
-    if (bPopup && !(m_pTemplate->nStyle & DLG_SYSMENU))
-        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    const bool bSysMenu = bPopup && (m_pTemplate->nStyle & DLG_SYSMENU);
+    if (bPopup && ((m_pTemplate->nStyle & DLG_MODALFRAME) || !bSysMenu))
+        SetFixedFrame(*this, bSysMenu);
 }
 
 void CDialog::BuildOnce()

@@ -1,5 +1,6 @@
 #include "platform/shell/MessageBox.h"
 
+#include "platform/dialogs/FixedFrame.h"
 #include "res/resource.h"
 
 #include <QApplication>
@@ -29,6 +30,8 @@ int AfxMessageBox(const QString& text, EMessageIcon eIcon, QWidget* pParent)
     if (pParent == nullptr)
         pParent = QApplication::activeWindow();
     QMessageBox box(ToQtIcon(eIcon), QApplication::applicationName(), text, QMessageBox::Ok, pParent);
+    // The box fixes its own size as it opens.
+    SetFixedFrame(box);
     box.exec();
     return IDOK;
 }

@@ -71,10 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
         SLayoutCase{"Ratios", {10, 20, 810, 620}, {0.1, 0.2, 0.9, 0.8}, false, {90, 140, 730, 500},
                     {80, 36, 80, 60}, {170, 176, 650, 440, 480, 264}, {150.0 / 480, 10000.0 / 264}, 264,
                     {-17, -13, -10}},
-        // margins truncate: 77 / 6, (3 * 12) / 2; the left one widens for
-        // "10000" up to three eighths of the width
-        SLayoutCase{"OddSizes", {0, 0, 101, 77}, {0, 0, 1, 1}, true, {0, 0, 101, 77}, {37, 7, 12, 12},
-                    {37, 7, 83, 65, 46, 58}, {150.0 / 46, 10000.0 / 58}, 46, {-10, -10, -10}},
+        // margins truncate: 77 / 6, (3 * 12) / 2; "10000" needs more than
+        // three eighths of the width, so it is left out and the left margin
+        // keeps its eighth rather than grow for nothing
+        SLayoutCase{"OddSizes", {0, 0, 101, 77}, {0, 0, 1, 1}, true, {0, 0, 101, 77}, {12, 7, 12, 12},
+                    {12, 7, 83, 65, 71, 58}, {150.0 / 71, 10000.0 / 58}, 58, {-10, -10, -10}},
         // both side margins widen to hold "10000" beside the plot
         SLayoutCase{"NegativeOrigin", {-50, -30, 150, 70}, {0, 0, 1, 1}, false, {-50, -30, 150, 70},
                     {38, 10, 38, 16}, {-12, -20, 112, 54, 124, 74}, {150.0 / 124, 10000.0 / 74}, 74, {-10, -10, -10}},

@@ -236,8 +236,8 @@ TEST(ChartScale, HugeValuesAreExact)
     QStringList texts;
     for (const CDrawRecord& r : labels)
         texts.append(r.m_strText);
-    EXPECT_TRUE(texts.contains("5000000000000000")) << texts.join(' ').toStdString();
-    EXPECT_TRUE(texts.contains("4500000000000000")) << texts.join(' ').toStdString();
+    EXPECT_TRUE(texts.contains("5000.000000.000000")) << texts.join(' ').toStdString();
+    EXPECT_TRUE(texts.contains("4500.000000.000000")) << texts.join(' ').toStdString();
 }
 
 std::vector<QString> LabelsOf(const std::vector<SChartTick>& ticks)
@@ -257,13 +257,13 @@ TEST(ChartScale, LabelsAtTheLargestValuesAreExact)
     const SChartLayout layout = LayoutChart(
         CRect(0, 0, 3000, 800), {999999999999750000, 0, 999999999999999999, 1000000000000000}, SChartSettings());
     EXPECT_EQ(LabelsOf(layout.m_YTicks),
-              (std::vector<QString>{"1000000000000000", "900000000000000", "800000000000000", "700000000000000",
-                                    "600000000000000", "500000000000000", "400000000000000", "300000000000000",
-                                    "200000000000000", "100000000000000", "0"}));
+              (std::vector<QString>{"1000.000000.000000", "900.000000.000000", "800.000000.000000", "700.000000.000000",
+                                    "600.000000.000000", "500.000000.000000", "400.000000.000000", "300.000000.000000",
+                                    "200.000000.000000", "100.000000.000000", "0"}));
     // 249999 does not divide by ten: whole steps of 50000 and the two ends
     EXPECT_EQ(LabelsOf(layout.m_XTicks),
-              (std::vector<QString>{"999999999999750000", "999999999999800000", "999999999999850000",
-                                    "999999999999900000", "999999999999950000", "999999999999999999"}));
+              (std::vector<QString>{"999999.999999.750000", "999999.999999.800000", "999999.999999.850000",
+                                    "999999.999999.900000", "999999.999999.950000", "999999.999999.999999"}));
 }
 
 // Labels that would run into each other are thinned; the first and the
@@ -276,8 +276,8 @@ TEST(ChartScale, OverlappingLabelsAreThinned)
         const std::vector<QString> labels = LabelsOf(*pTicks);
         ASSERT_GE(labels.size(), 2u);
         EXPECT_LT(labels.size(), 11u);
-        EXPECT_EQ(labels.front(), pTicks == &layout.m_XTicks ? "0" : "1000000000000000000");
-        EXPECT_EQ(labels.back(), pTicks == &layout.m_XTicks ? "1000000000000000000" : "0");
+        EXPECT_EQ(labels.front(), pTicks == &layout.m_XTicks ? "0" : "1.000000.000000.000000");
+        EXPECT_EQ(labels.back(), pTicks == &layout.m_XTicks ? "1.000000.000000.000000" : "0");
     }
 }
 
@@ -379,8 +379,8 @@ INSTANTIATE_TEST_SUITE_P(Table, FormatValueTest,
 TEST(FormatValue, ExactValues)
 {
     const __int128 nNearTop = 999999999999999999;
-    EXPECT_EQ(FormatValue(0, SScaleValue{nNearTop, 1}), "999999999999999999");
-    EXPECT_EQ(FormatValue(0, SScaleValue{nNearTop * 50 + 7, 50}), "999999999999999999");
+    EXPECT_EQ(FormatValue(0, SScaleValue{nNearTop, 1}), "999999.999999.999999");
+    EXPECT_EQ(FormatValue(0, SScaleValue{nNearTop * 50 + 7, 50}), "999999.999999.999999");
     EXPECT_EQ(FormatValue(0, SScaleValue{5049, 50}), "101");
     EXPECT_EQ(FormatValue(0, SScaleValue{-75, 50}), "-1");
 }

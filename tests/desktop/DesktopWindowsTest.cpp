@@ -1,8 +1,10 @@
 // The main frame on a real X server with a window manager (see
 // run_on_x_server.sh): what the offscreen platform cannot show.
+#include "common/ModalHelper.h"
 #include "res/resource.h"
 #include "ui/FormFit.h"
 #include "ui/ShellFixture.h"
+#include "views/single/StartNumberDialog.h"
 
 #include <QLabel>
 #include <QMdiArea>
@@ -126,6 +128,63 @@ TEST_F(CDesktopTest, LockPanesFollowTheKeyboard)
                 << key.pszKey << " pane shows \"" << pPane->text().toStdString() << "\"";
         }
     }
+}
+
+// One property of the window wid as xprop prints it; empty until it is set.
+QString WindowProperty(WId wid, const QString& strName)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(wid), strName});
+    xprop.waitForFinished(5000);
+    const QString text = QString::fromLatin1(xprop.readAllStandardOutput());
+    return text.contains(QStringLiteral(" = ")) ? text.trimmed() : QString();
+}
+
+// The functions word of _MOTIF_WM_HINTS ("= flags, functions, decorations,
+// ..."), or -1.
+long MotifFunctions(const QString& strHints)
+{
+    const QStringList fields = strHints.section(u'=', 1).split(u',');
+    bool bOk = false;
+    const long nFunctions = fields.size() > 1 ? fields[1].trimmed().toLong(&bOk, 16) : -1;
+    return bOk ? nFunctions : -1;
+}
+
+// A number dialog asks the window manager for moving and closing only, and
+// openbox allows it neither to be maximized nor resized. (Openbox keeps its
+// own minimize action and draws its title buttons whatever the hints say.)
+TEST_F(CDesktopTest, NumberDialogCanNeitherBeMaximizedNorResized)
+{
+    StartWithWindows(1);
+    QString strActions;
+    QString strHints;
+    AnswerNextModal([&](QWidget* pModal) {
+        const bool bManaged = QTest::qWaitForWindowExposed(pModal) && QTest::qWaitFor([&]() {
+                                  strActions
+                                      = WindowProperty(pModal->winId(), QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
+                                  return !strActions.isEmpty();
+                              });
+        if (!bManaged)
+            strActions.clear();
+        strHints = WindowProperty(pModal->winId(), QStringLiteral("_MOTIF_WM_HINTS"));
+        static_cast<QDialog*>(pModal)->reject();
+    });
+    CStartNumberDialog(Frame()).DoModal();
+    ASSERT_FALSE(strActions.isEmpty()) << "the window manager never managed the dialog";
+    constexpr long MWM_FUNC_MOVE = 0x4;
+    constexpr long MWM_FUNC_MINIMIZE = 0x8;
+    constexpr long MWM_FUNC_MAXIMIZE = 0x10;
+    constexpr long MWM_FUNC_CLOSE = 0x20;
+    const long nFunctions = MotifFunctions(strHints);
+    ASSERT_GE(nFunctions, 0) << strHints.toStdString();
+    EXPECT_EQ(nFunctions & (MWM_FUNC_MOVE | MWM_FUNC_MINIMIZE | MWM_FUNC_MAXIMIZE | MWM_FUNC_CLOSE),
+              MWM_FUNC_MOVE | MWM_FUNC_CLOSE)
+        << strHints.toStdString();
+    for (const char* pszAction : {"_NET_WM_ACTION_CLOSE", "_NET_WM_ACTION_MOVE"})
+        EXPECT_TRUE(strActions.contains(QString::fromLatin1(pszAction))) << strActions.toStdString();
+    for (const char* pszAction :
+         {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
+        EXPECT_FALSE(strActions.contains(QString::fromLatin1(pszAction))) << strActions.toStdString();
 }
 
 }  // namespace

@@ -74,8 +74,8 @@ TEST_P(SingleGraphPageScales, chartsTheSequenceFromTheOrigin)
     EXPECT_EQ(c.dXMax, chart.m_Range.m_nXMax);
     EXPECT_EQ(c.dYMax, chart.m_Range.m_nYMax);
     const QStringList values = Texts(log, RGB(0, 0, 255));
-    EXPECT_TRUE(values.contains(FormatValue(0, c.dXMax))) << values.join(' ').toStdString();
-    EXPECT_TRUE(values.contains(FormatValue(0, c.dYMax))) << values.join(' ').toStdString();
+    EXPECT_TRUE(values.contains(WholeValueText(static_cast<int64_t>(c.dXMax)))) << values.join(' ').toStdString();
+    EXPECT_TRUE(values.contains(WholeValueText(static_cast<int64_t>(c.dYMax)))) << values.join(' ').toStdString();
     const QStringList titles = Texts(log, RGB(255, 0, 0));
     EXPECT_TRUE(titles.contains(QString("Sequence starting by %1 ").arg(c.pszStart)));
     EXPECT_TRUE(titles.contains(QString("Sequence Step Index")));

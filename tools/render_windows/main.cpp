@@ -23,6 +23,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -99,8 +100,9 @@ void CloseNextMessageBox()
 }
 
 // Numbers at the edge of what the program takes: the fields and lists of the
-// largest start, the chart of a start of 10^15 and the paths just below
-// 10^18 (by length: their maxima are beyond the chart).
+// largest start, the charts of a start of 10^15 and of one whose scale
+// reaches 10^18, and the paths just below 10^18 (by length: their maxima are
+// beyond the chart).
 void RenderLargeValues(CMainFrame* pFrame, const QDir& outDir)
 {
     auto* pSingle = OpenMaximized<CTessalineSingleView>(pFrame, ID_VIEW_SINGLE);
@@ -114,6 +116,11 @@ void RenderLargeValues(CMainFrame* pFrame, const QDir& outDir)
     pSingle->m_Data.Compute(1000000000000000);
     pSingle->SelectTab(1);
     Save(pFrame, outDir, QStringLiteral("single_graph_1e15"));
+    // A maximum of 9 * 10^17: a scale up to 10^18, nineteen digits.
+    pSingle->SelectTab(0);
+    pSingle->m_Data.Compute(300000000000000001);
+    pSingle->SelectTab(1);
+    Save(pFrame, outDir, QStringLiteral("single_graph_1e18"));
     auto* pPaths = OpenMaximized<CTessalinePathView>(pFrame, ID_VIEW_MULTIPLE);
     pPaths->m_Data.Compute(999999999999750000, 999999999999999999, nullptr);
     pPaths->m_DataPage.SetListMode(0);
@@ -176,14 +183,48 @@ void RenderAboutBoxes(CTessalineApp& app, const QDir& outDir)
     SaveRolled(&about, 420, outDir, QStringLiteral("about_box"));
 }
 
+// A dialog and the balloon of one of its edits as the screen shows them:
+// the balloon is a window of its own, laid over the dialog's picture where
+// it stands, on a dark ground where it reaches beyond the dialog.
+void SaveWithBalloon(QWidget* pDialog, QWidget* pTip, const QDir& outDir, const QString& name)
+{
+    QApplication::processEvents();
+    const QRect rcDialog(pDialog->mapToGlobal(QPoint(0, 0)), pDialog->size());
+    const QRect rcAll = rcDialog.united(pTip->geometry());
+    QImage image(rcAll.size(), QImage::Format_RGB32);
+    image.fill(Qt::darkGray);
+    QPainter painter(&image);
+    painter.drawPixmap(rcDialog.topLeft() - rcAll.topLeft(), pDialog->grab());
+    painter.drawPixmap(pTip->geometry().topLeft() - rcAll.topLeft(), pTip->grab());
+    painter.end();
+    const QString path = outDir.filePath(name + QStringLiteral(".png"));
+    if (image.save(path))
+        std::printf("%s\n", qPrintable(path));
+    else
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+}
+
+// Types a letter into edit nId of pDialog, which refuses it with its balloon.
+QWidget* RefuseKey(CDialog* pDialog, int nId)
+{
+    auto* pEdit = pDialog->GetDlgItemAs<QLineEdit>(nId);
+    pEdit->setFocus();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_E, Qt::NoModifier, QStringLiteral("e"));
+    QApplication::sendEvent(pEdit, &key);
+    return pEdit->findChild<QWidget*>(QStringLiteral("balloonTip"));
+}
+
 // The two number dialogs with 18 digits in every edit, the range dialog
-// with the balloon of a refused key under its first edit.
+// with the balloon of a refused key beside its first edit, and both dialogs
+// with their balloons in place.
 void RenderNumberDialogs(const QDir& outDir)
 {
     CStartNumberDialog start;
     start.m_strStart = QStringLiteral("999999999999999999");
     QTimer::singleShot(0, [&start, &outDir]() {
         Save(&start, outDir, QStringLiteral("dialog_start_number"));
+        if (QWidget* pTip = RefuseKey(&start, IDC_START_EDIT))
+            SaveWithBalloon(&start, pTip, outDir, QStringLiteral("dialog_start_number_with_balloon"));
         start.reject();
     });
     start.DoModal();
@@ -191,13 +232,12 @@ void RenderNumberDialogs(const QDir& outDir)
     range.m_strFirst = QStringLiteral("999999999999750000");
     range.m_strLast = QStringLiteral("999999999999999999");
     QTimer::singleShot(0, [&range, &outDir]() {
-        auto* pEdit = range.GetDlgItemAs<QLineEdit>(IDC_FIRST_EDIT);
-        pEdit->setFocus();
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_E, Qt::NoModifier, QStringLiteral("e"));
-        QApplication::sendEvent(pEdit, &key);
+        QWidget* pTip = RefuseKey(&range, IDC_FIRST_EDIT);
         Save(&range, outDir, QStringLiteral("dialog_range"));
-        if (QWidget* pTip = pEdit->findChild<QWidget*>(QStringLiteral("balloonTip")))
+        if (pTip != nullptr) {
             Save(pTip, outDir, QStringLiteral("dialog_range_balloon"));
+            SaveWithBalloon(&range, pTip, outDir, QStringLiteral("dialog_range_with_balloon"));
+        }
         range.reject();
     });
     range.DoModal();
