@@ -5,12 +5,15 @@
 #include "chart/OffScreenPass.h"
 #include "chart/TextSave.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 namespace {
 
 constexpr int BORDER_WIDTH = 2;
 constexpr int BORDER_INSET = 5;
+constexpr int TITLE_INSET = 3;  // least room between a title and the picture's edge
 
 // One scale: the plot edge it stands on, which way its ticks and values go
 // (-1 left, 1 right or down) and their lengths and distance as divisors of
@@ -47,6 +50,7 @@ public:
 private:
     std::optional<CFont> TextFont(ETextKind nKind, int nEscapement) const;
     int TitleY(bool bAtBottom) const;
+    std::optional<CFont> FittingFont(const QString& strText, ETextKind nKind, int nWidth) const;
     void DrawTitleText(const QString& strText, ETextKind nKind, bool bAtBottom, bool bShadow);
     void DrawYTitle(const QString& strText, bool bOnRight);
     void DrawFrameRect(const CRect& rc);
@@ -110,20 +114,47 @@ int CChartPainter::TitleY(bool bAtBottom) const
     return (l.m_rcAxis.top + l.m_nPlotTop) / 2;
 }
 
-// Centred over the plot; the shadow is black, one pixel lower.
+// The font of nKind in which strText fits nWidth pixels: the layout's, or
+// as much smaller as it takes, so that a long title is never cut off.
+std::optional<CFont> CChartPainter::FittingFont(const QString& strText, ETextKind nKind, int nWidth) const
+{
+    int nHeight = m_Layout.m_nFontHeights[nKind];
+    std::optional<CFont> font = ChartFont(nKind, nHeight, 0);
+    while (font && std::abs(nHeight) > 1) {
+        const CFont fontOld = m_dc.SelectObject(*font);
+        const int nTextWidth = m_dc.GetTextExtent(strText).cx;
+        m_dc.SelectObject(fontOld);
+        if (nTextWidth <= nWidth)
+            break;
+        const int nScaled = static_cast<int>(static_cast<int64_t>(nHeight) * nWidth / nTextWidth);
+        nHeight = std::abs(nScaled) < std::abs(nHeight) ? nScaled : nHeight - (nHeight > 0 ? 1 : -1);
+        if (nHeight == 0)
+            nHeight = m_Layout.m_nFontHeights[nKind] > 0 ? 1 : -1;
+        font = ChartFont(nKind, nHeight, 0);
+    }
+    return font;
+}
+
+// Centred over the plot, moved in to stay whole inside the picture; the
+// shadow is black, one pixel lower.
 void CChartPainter::DrawTitleText(const QString& strText, ETextKind nKind, bool bAtBottom, bool bShadow)
 {
-    const std::optional<CFont> font = TextFont(nKind, 0);
+    const CRect& rc = m_Layout.m_rcClient;
+    const int nRoom = std::max(1, rc.right - rc.left - 2 * TITLE_INSET);
+    const std::optional<CFont> font = FittingFont(strText, nKind, nRoom);
     if (!font)
         return;
     const CTextSave save(m_dc, *font, m_Settings.m_crTitle);
-    const CPoint pt((m_Layout.m_nPlotLeft + m_Layout.m_nPlotRight) / 2, TitleY(bAtBottom));
+    const int nWidth = m_dc.GetTextExtent(strText).cx;
+    const int nCentre = (m_Layout.m_nPlotLeft + m_Layout.m_nPlotRight) / 2;
+    const int nLeft = std::max(rc.left + TITLE_INSET, std::min(nCentre - nWidth / 2, rc.right - TITLE_INSET - nWidth));
+    const CPoint pt(nLeft, TitleY(bAtBottom));
     if (bShadow) {
         m_dc.SetTextColor(RGB(0, 0, 0));
-        DrawAlignedText(m_dc, CPoint(pt.x, pt.y + 1), 0, strText, ALIGN_CENTRE, ALIGN_CENTRE);
+        DrawAlignedText(m_dc, CPoint(pt.x, pt.y + 1), 0, strText, ALIGN_NEAR, ALIGN_CENTRE);
         m_dc.SetTextColor(m_Settings.m_crTitle);
     }
-    DrawAlignedText(m_dc, pt, 0, strText, ALIGN_CENTRE, ALIGN_CENTRE);
+    DrawAlignedText(m_dc, pt, 0, strText, ALIGN_NEAR, ALIGN_CENTRE);
 }
 
 // Runs up on the left, down on the right, a third of the margin out.
