@@ -251,6 +251,29 @@ CRect CDrawContext::GetClipBox() const
     return rc;
 }
 
+void CDrawContext::SaveDC()
+{
+    if (m_pPainter)
+        m_pPainter->save();
+}
+
+void CDrawContext::IntersectClipRect(const CRect& rc)
+{
+    if (m_pPainter)
+        m_pPainter->setClipRect(rc.ToQRect(), Qt::IntersectClip);
+}
+
+// The painter's pen and brush go back to this context's own.
+void CDrawContext::RestoreDC()
+{
+    if (!m_pPainter)
+        return;
+    m_pPainter->restore();
+    m_pPainter->setPen(m_Pen.ToQPen());
+    m_pPainter->setBrush(m_Brush.ToQBrush());
+    ApplyTransform();
+}
+
 CPoint CDrawContext::MoveTo(int x, int y)
 {
     const CPoint ptOld = m_ptCurrent;

@@ -117,6 +117,11 @@ public:
     // Logical point (x, y) shows at the device's top-left corner.
     CPoint SetWindowOrg(int x, int y);
     CRect GetClipBox() const;
+    // Cuts what is drawn from now on to rc as well, until RestoreDC gives
+    // back the clipping (and the rest of the state) of the last SaveDC.
+    void SaveDC();
+    void IntersectClipRect(const CRect& rc);
+    void RestoreDC();
 
     CPoint MoveTo(int x, int y);
     CPoint MoveTo(const CPoint& pt) { return MoveTo(pt.x, pt.y); }
