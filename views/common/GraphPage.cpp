@@ -2,8 +2,6 @@
 
 #include "chart/LogScale.h"
 #include "platform/shell/ProfileSettings.h"
-#include "views/common/ChartReadout.h"
-#include "views/common/ChartZoomDrag.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -29,8 +27,6 @@ CGraphPage::CGraphPage(int nTemplateId, const QString& strChartKind)
     , m_strChartKind(strChartKind)
 {
     m_Settings.m_bLogY = GetProfileInt(CHARTS_SECTION, LogScaleEntry(m_strChartKind), 0) != 0;
-    CChartReadout::Install(*this);
-    CChartZoomDrag::Install(*this);
 }
 
 void CGraphPage::SetMarkedPoint(std::int64_t i)

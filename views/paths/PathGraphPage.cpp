@@ -5,6 +5,8 @@
 #include "engine/PathStatistics.h"
 #include "res/resource.h"
 #include "views/common/ChartPicture.h"
+#include "views/common/ChartReadout.h"
+#include "views/common/ChartZoomDrag.h"
 #include "views/common/GroupedNumber.h"
 
 #include <QRadioButton>
@@ -20,6 +22,8 @@ CPathGraphPage::CPathGraphPage(const CPageData<CPathStatistics>& data)
     , m_Data(data)
 {
     CChartPicture::Install(*this);
+    CChartReadout::Install(*this);
+    CChartZoomDrag::Install(*this);
 }
 
 std::int64_t CPathGraphPage::PointCount() const

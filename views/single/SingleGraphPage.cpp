@@ -4,6 +4,8 @@
 #include "engine/SingleSequence.h"
 #include "res/resource.h"
 #include "views/common/ChartPicture.h"
+#include "views/common/ChartReadout.h"
+#include "views/common/ChartZoomDrag.h"
 #include "views/common/GroupedNumber.h"
 
 namespace {
@@ -17,6 +19,8 @@ CSingleGraphPage::CSingleGraphPage(const CPageData<CSingleSequence>& data)
     , m_Data(data)
 {
     CChartPicture::Install(*this);
+    CChartReadout::Install(*this);
+    CChartZoomDrag::Install(*this);
 }
 
 std::int64_t CSingleGraphPage::PointCount() const
