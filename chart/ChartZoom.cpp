@@ -49,14 +49,14 @@ std::optional<SChartRange> ZoomRange(const SChartLayout& layout, const CPoint& p
     SChartRange zoom = range;
     if (nRight - nLeft + 1 >= MIN_ZOOM_PIXELS) {
         std::tie(zoom.m_nXMin, zoom.m_nXMax)
-            = CutToRange(FirstInColumn(mapping, nLeft, nBottom), LastInColumn(mapping, nRight, nBottom),
-                         range.m_nXMin, range.m_nXMax);
+            = CutToRange(FirstInColumn(mapping, nLeft, nBottom), LastInColumn(mapping, nRight, nBottom), range.m_nXMin,
+                         range.m_nXMax);
     }
     // The rows' values, from the bottom row's to the one above the top row.
     if (nBottom - nTop + 1 >= MIN_ZOOM_PIXELS) {
-        std::tie(zoom.m_nYMin, zoom.m_nYMax) = CutToRange(mapping.FromPixel({nLeft, nBottom}).m_nY,
-                                                          mapping.FromPixel({nLeft, nTop - 1}).m_nY,
-                                                          range.m_nYMin, range.m_nYMax);
+        std::tie(zoom.m_nYMin, zoom.m_nYMax)
+            = CutToRange(mapping.FromPixel({nLeft, nBottom}).m_nY, mapping.FromPixel({nLeft, nTop - 1}).m_nY,
+                         range.m_nYMin, range.m_nYMax);
     }
     if (zoom.m_nXMin == range.m_nXMin && zoom.m_nXMax == range.m_nXMax && zoom.m_nYMin == range.m_nYMin
         && zoom.m_nYMax == range.m_nYMax)

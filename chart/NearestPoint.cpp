@@ -67,8 +67,7 @@ std::int64_t NearestPoint(const SChartLayout& layout, std::int64_t nCount, const
         if (nColumns > nBestDistance)
             return false;
         const std::int64_t nDistance = nColumns + Square(ptPoint.y - pt.y);
-        if (InsidePlot(layout, ptPoint)
-            && (nDistance < nBestDistance || (nDistance == nBestDistance && i < nBest))) {
+        if (InsidePlot(layout, ptPoint) && (nDistance < nBestDistance || (nDistance == nBestDistance && i < nBest))) {
             nBest = i;
             nBestDistance = nDistance;
         }

@@ -254,8 +254,8 @@ void PaintChart(CDrawContext& dcTarget, const SChartSettings& settings, const SC
     if (series) {
         // A zoomed series runs beyond the plot; only its part inside shows.
         dc.SaveDC();
-        dc.IntersectClipRect(CRect(layout.m_nPlotLeft, layout.m_nPlotTop, layout.m_nPlotRight + 1,
-                                   layout.m_nPlotBottom + 1));
+        dc.IntersectClipRect(
+            CRect(layout.m_nPlotLeft, layout.m_nPlotTop, layout.m_nPlotRight + 1, layout.m_nPlotBottom + 1));
         series(dc, CChartMapping(layout));
         dc.RestoreDC();
     }

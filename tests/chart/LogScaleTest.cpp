@@ -52,9 +52,8 @@ TEST(LogScale, PowerOfTenAtLeastTopsTheScale)
     struct {
         std::int64_t nValue, nPower;
     } const CASES[] = {
-        {-1, 1},       {0, 1},          {1, 1},           {2, 10},
-        {10, 10},      {11, 100},       {9232, 10000},    {E18 - 1, E18},
-        {E18, E18},    {std::numeric_limits<std::int64_t>::max(), E18},
+        {-1, 1},   {0, 1},        {1, 1},         {2, 10},    {10, 10},
+        {11, 100}, {9232, 10000}, {E18 - 1, E18}, {E18, E18}, {std::numeric_limits<std::int64_t>::max(), E18},
     };
     for (const auto& c : CASES)
         EXPECT_EQ(PowerOfTenAtLeast(c.nValue), c.nPower) << c.nValue;

@@ -154,10 +154,9 @@ TEST(PathPicture, ContextMenuOnTheChartOnly)
     const auto rightClick = [&page](QPoint pt) {
         return PopupMenuTexts([&page, pt]() { emit page.customContextMenuRequested(pt); }, 300);
     };
-    EXPECT_EQ(rightClick(ptChart), QStringList({QStringLiteral("Copy Picture (grayed)"),
-                                                QStringLiteral("Save Picture... (grayed)"), QString(),
-                                                QStringLiteral("Reset Zoom (grayed)"),
-                                                QStringLiteral("Logarithmic Scale")}));
+    EXPECT_EQ(rightClick(ptChart),
+              QStringList({QStringLiteral("Copy Picture (grayed)"), QStringLiteral("Save Picture... (grayed)"),
+                           QString(), QStringLiteral("Reset Zoom (grayed)"), QStringLiteral("Logarithmic Scale")}));
     window.Compute(QStringLiteral("1"), QStringLiteral("100"));
     EXPECT_EQ(rightClick(ptChart),
               QStringList({QStringLiteral("Copy Picture"), QStringLiteral("Save Picture..."), QString(),

@@ -161,6 +161,15 @@ TEST_F(CSingleReadoutTest, DraggedRectangleZoomsAndEscapeDoubleClickOrMenuReturn
     // A click without a drag is no zoom.
     Drag(page, ptChart, ptChart + QPoint(1, 1));
     EXPECT_FALSE(page.Zoom());
+
+    // Another sequence on the same scales (31 also peaks at 9232) is a new
+    // whole picture: the zoom of the last one ends.
+    zoomIn();
+    ClickTab(0);
+    Compute(QStringLiteral("31"));
+    ClickTab(1);
+    EXPECT_FALSE(page.Zoom());
+    EXPECT_EQ(page.m_Layout.m_Range, whole);
 }
 
 TEST_F(CSingleReadoutTest, LogarithmicScaleIsRememberedAndZoomedInToo)

@@ -65,9 +65,10 @@ bool CChartReadout::eventFilter(QObject* pObject, QEvent* pEvent)
 
 void CChartReadout::OnMouseMove(const QPoint& pt)
 {
-    const std::int64_t i = m_Page.ChartRect().ToQRect().contains(pt)
-                               ? NearestPoint(m_Page.m_Layout, m_Page.PointCount(), PointsOf(m_Page), CPoint(pt.x(), pt.y()))
-                               : -1;
+    const std::int64_t i
+        = m_Page.ChartRect().ToQRect().contains(pt)
+              ? NearestPoint(m_Page.m_Layout, m_Page.PointCount(), PointsOf(m_Page), CPoint(pt.x(), pt.y()))
+              : -1;
     if (i < 0)
         OnLeave();
     else if (i != m_Page.MarkedPoint() || !QToolTip::isVisible())

@@ -105,7 +105,9 @@ void CGraphPage::DrawChart(CDrawContext& dc, int64_t nXMin, int64_t nXMax, int64
 {
     const SChartRange whole = m_Settings.m_bLogY ? SChartRange{nXMin, 1, nXMax, PowerOfTenAtLeast(nYTop)}
                                                  : SChartRange{nXMin, 0, nXMax, nYTop};
-    if (whole != m_WholeRange) {
+    // Other data (its title names the start number or range) or another
+    // scale: the zoom and the mark belonged to the picture before.
+    if (whole != m_WholeRange || frame.m_strTitle != m_strChartTitle) {
         m_Zoom.reset();
         m_nMarked = -1;
         m_WholeRange = whole;

@@ -50,7 +50,7 @@ public:
     void SetMarkedPoint(std::int64_t i);
 
     // The part of the whole picture shown (nothing: all of it). A new
-    // whole picture (other data, another scale) ends the zoom.
+    // whole picture (another title or range, another scale) ends the zoom.
     const std::optional<SChartRange>& Zoom() const { return m_Zoom; }
     void SetZoom(const SChartRange& range);
     void ResetZoom();
