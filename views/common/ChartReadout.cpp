@@ -13,9 +13,6 @@
 
 namespace {
 
-// The tooltip sits this far right of and below the marked point.
-constexpr int TIP_OFFSET = 12;
-
 CSeriesPoint PointsOf(const CGraphPage& page)
 {
     return [&page](std::int64_t i) { return page.PointAt(i); };
@@ -72,7 +69,7 @@ void CChartReadout::OnMouseMove(const QPoint& pt)
     if (i < 0)
         OnLeave();
     else if (i != m_Page.MarkedPoint() || !QToolTip::isVisible())
-        Show(i);
+        Show(i, pt);
 }
 
 void CChartReadout::OnStep(int nStep)
@@ -81,7 +78,10 @@ void CChartReadout::OnStep(int nStep)
     if (nFirst > nLast)
         return;
     const std::int64_t nMarked = m_Page.MarkedPoint();
-    Show(nMarked < nFirst || nMarked > nLast ? nFirst : std::clamp(nMarked + nStep, nFirst, nLast));
+    const std::int64_t i = nMarked < nFirst || nMarked > nLast ? nFirst : std::clamp(nMarked + nStep, nFirst, nLast);
+    const SChartValue value = m_Page.PointAt(i);
+    const CPoint pt = CChartMapping(m_Page.m_Layout).ToPixel(value.m_nX, value.m_nY);
+    Show(i, QPoint(pt.x, pt.y));
 }
 
 void CChartReadout::OnLeave()
@@ -93,13 +93,13 @@ void CChartReadout::OnLeave()
     ShowStatus(QString());
 }
 
-void CChartReadout::Show(std::int64_t i)
+// The tooltip goes beside ptTip (page coordinates) as tooltips go beside
+// the pointer, so it never lies under it.
+void CChartReadout::Show(std::int64_t i, const QPoint& ptTip)
 {
     m_Page.SetMarkedPoint(i);
     const QString strText = m_Page.PointText(i);
-    const SChartValue value = m_Page.PointAt(i);
-    const CPoint pt = CChartMapping(m_Page.m_Layout).ToPixel(value.m_nX, value.m_nY);
-    QToolTip::showText(m_Page.mapToGlobal(QPoint(pt.x + TIP_OFFSET, pt.y + TIP_OFFSET)), strText, &m_Page);
+    QToolTip::showText(m_Page.mapToGlobal(ptTip), strText, &m_Page);
     ShowStatus(strText);
 }
 

@@ -30,7 +30,7 @@ protected:
 
 private:
     explicit CChartReadout(CGraphPage& page);
-    void Show(std::int64_t i);
+    void Show(std::int64_t i, const QPoint& ptTip);
     void ShowStatus(const QString& strText);
 
     CGraphPage& m_Page;
