@@ -253,12 +253,14 @@ CRect CDrawContext::GetClipBox() const
 
 void CDrawContext::SaveDC()
 {
+    m_SavedCuts.push_back(m_rcCut);
     if (m_pPainter)
         m_pPainter->save();
 }
 
 void CDrawContext::IntersectClipRect(const CRect& rc)
 {
+    m_rcCut = m_rcCut ? CRect::FromQRect(m_rcCut->ToQRect() & rc.ToQRect()) : rc;
     if (m_pPainter)
         m_pPainter->setClipRect(rc.ToQRect(), Qt::IntersectClip);
 }
@@ -266,6 +268,10 @@ void CDrawContext::IntersectClipRect(const CRect& rc)
 // The painter's pen and brush go back to this context's own.
 void CDrawContext::RestoreDC()
 {
+    if (!m_SavedCuts.empty()) {
+        m_rcCut = m_SavedCuts.back();
+        m_SavedCuts.pop_back();
+    }
     if (!m_pPainter)
         return;
     m_pPainter->restore();
@@ -288,10 +294,30 @@ void CDrawContext::LineTo(int x, int y)
     if (m_pPainter) {
         if (m_Pen.IsStyled())
             DrawStyledLine(m_ptCurrent.x, m_ptCurrent.y, x, y);
+        else if (m_rcCut)
+            DrawCutLine(m_ptCurrent.x, m_ptCurrent.y, x, y);
         else
             m_pPainter->drawLine(m_ptCurrent.x, m_ptCurrent.y, x, y);
     }
     m_ptCurrent = CPoint(x, y);
+}
+
+// The part of the line inside the cut rectangle (its last pixels included),
+// its ends on whole pixels as every line's are; a line wholly inside is
+// drawn as it is.
+void CDrawContext::DrawCutLine(int x1, int y1, int x2, int y2)
+{
+    const CRect rcPixels(m_rcCut->left, m_rcCut->top, m_rcCut->right - 1, m_rcCut->bottom - 1);
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    double t0 = 0;
+    double t1 = 1;
+    if (!ClipSegment(rcPixels, x1, y1, dx, dy, t0, t1))
+        return;
+    if (t0 == 0 && t1 == 1)
+        m_pPainter->drawLine(x1, y1, x2, y2);
+    else
+        m_pPainter->drawLine(qRound(x1 + t0 * dx), qRound(y1 + t0 * dy), qRound(x1 + t1 * dx), qRound(y1 + t1 * dy));
 }
 
 // Qt starts a dash pattern afresh where a line enters the device, so a line

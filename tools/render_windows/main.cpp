@@ -177,10 +177,12 @@ void RenderChartViews(CMainFrame* pFrame, const QDir& outDir)
     QApplication::processEvents();
     ZoomPlot(paths, 0.3, 0.35);
     Save(pFrame, outDir, QStringLiteral("chart_paths_length_zoomed_1e18"));
-    // The picture menu takes what is shown.
-    const QString path = outDir.filePath(QStringLiteral("chart_paths_zoomed_picture.png"));
-    if (paths.findChild<CChartPicture*>()->SavePicture(path))
-        std::printf("%s\n", qPrintable(path));
+    // The picture menu takes what is shown, as PNG and as SVG.
+    for (const char* pszSuffix : {"png", "svg"}) {
+        const QString path = outDir.filePath(QStringLiteral("chart_paths_zoomed_picture.%1").arg(pszSuffix));
+        if (paths.findChild<CChartPicture*>()->SavePicture(path))
+            std::printf("%s\n", qPrintable(path));
+    }
 }
 
 // Answers the range dialog that Start opens with first and last.
