@@ -86,6 +86,20 @@ bool ClipSegment(const CRect& rc, double px, double py, double dx, double dy, do
     return t0 <= t1;
 }
 
+// The part [t0, t1] of the line from (x1, y1) to (x2, y2) inside rc.
+struct SLinePart {
+    double m_dT0 = 0;
+    double m_dT1 = 1;
+};
+
+std::optional<SLinePart> LinePartInside(const CRect& rc, int x1, int y1, int x2, int y2)
+{
+    SLinePart part;
+    if (!ClipSegment(rc, x1, y1, x2 - x1, y2 - y1, part.m_dT0, part.m_dT1))
+        return std::nullopt;
+    return part;
+}
+
 CRect DeviceRect(const QPainter& painter)
 {
     if (painter.hasClipping())
@@ -308,16 +322,15 @@ void CDrawContext::LineTo(int x, int y)
 void CDrawContext::DrawCutLine(int x1, int y1, int x2, int y2)
 {
     const CRect rcPixels(m_rcCut->left, m_rcCut->top, m_rcCut->right - 1, m_rcCut->bottom - 1);
-    const double dx = x2 - x1;
-    const double dy = y2 - y1;
-    double t0 = 0;
-    double t1 = 1;
-    if (!ClipSegment(rcPixels, x1, y1, dx, dy, t0, t1))
+    const std::optional<SLinePart> part = LinePartInside(rcPixels, x1, y1, x2, y2);
+    if (!part)
         return;
-    if (t0 == 0 && t1 == 1)
+    if (part->m_dT0 == 0 && part->m_dT1 == 1) {
         m_pPainter->drawLine(x1, y1, x2, y2);
-    else
-        m_pPainter->drawLine(qRound(x1 + t0 * dx), qRound(y1 + t0 * dy), qRound(x1 + t1 * dx), qRound(y1 + t1 * dy));
+        return;
+    }
+    const auto at = [&](double t) { return QPoint(qRound(x1 + t * (x2 - x1)), qRound(y1 + t * (y2 - y1))); };
+    m_pPainter->drawLine(at(part->m_dT0), at(part->m_dT1));
 }
 
 // Qt starts a dash pattern afresh where a line enters the device, so a line
@@ -327,12 +340,13 @@ void CDrawContext::DrawStyledLine(int x1, int y1, int x2, int y2)
 {
     CRect rcClip = GetClipBox();
     rcClip.DeflateRect(-2, -2);
+    const std::optional<SLinePart> part = LinePartInside(rcClip, x1, y1, x2, y2);
+    if (!part)
+        return;
     const double dx = x2 - x1;
     const double dy = y2 - y1;
-    double t0 = 0;
-    double t1 = 1;
-    if (!ClipSegment(rcClip, x1, y1, dx, dy, t0, t1))
-        return;
+    const double t0 = part->m_dT0;
+    const double t1 = part->m_dT1;
     const double dSteps = std::max(std::abs(dx), std::abs(dy));  // pattern runs per pixel step
     const double dSkip = std::floor(t0 * dSteps);
     const double dEnd = t1 * dSteps;
