@@ -1,6 +1,7 @@
 #include "chart/ChartLayout.h"
 
 #include "chart/ChartFont.h"
+#include "chart/LogScale.h"
 
 #include <QFontMetrics>
 
@@ -136,8 +137,9 @@ void PlaceScales(SChartLayout& layout, const SChartSettings& settings)
     const SChartRange& range = layout.m_Range;
     const SScaleTicks x = ScaleTicks({layout.m_nPlotLeft, layout.m_nPlotWidth, range.m_nXMin, range.m_nXMax},
                                      settings.m_nXTicks, settings.m_nXPrecision);
-    const SScaleTicks y = ScaleTicks({layout.m_nPlotTop, layout.m_nPlotHeight, range.m_nYMax, range.m_nYMin},
-                                     settings.m_nYTicks, settings.m_nYPrecision);
+    const SScaleSpan ySide{layout.m_nPlotTop, layout.m_nPlotHeight, range.m_nYMax, range.m_nYMin};
+    const SScaleTicks y
+        = layout.m_bLogY ? LogScaleTicks(ySide) : ScaleTicks(ySide, settings.m_nYTicks, settings.m_nYPrecision);
     layout.m_XTicks = x.m_Ticks;
     layout.m_YTicks = y.m_Ticks;
     layout.m_XGrid = GridOf(x, layout.m_nPlotLeft, layout.m_nPlotRight - layout.m_nPlotLeft, settings.m_nXGrid);
@@ -211,6 +213,7 @@ SChartLayout LayoutChart(const CRect& rcClient, const SChartRange& range, const 
     layout.m_rcClient = rcClient;
     layout.m_rcAxis = AxisRect(rcClient, settings);
     layout.m_Range = range;
+    layout.m_bLogY = settings.m_bLogY;
     // Placed once as designed, then again with the room its outer labels
     // need; the second plot is no larger, so its smaller labels fit too.
     PlacePlot(layout, settings.m_bLegend, {});

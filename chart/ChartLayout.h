@@ -19,12 +19,15 @@ struct SChartRange {
     std::int64_t m_nYMin = 0;
     std::int64_t m_nXMax = 0;
     std::int64_t m_nYMax = 0;
+
+    friend bool operator==(const SChartRange&, const SChartRange&) = default;
 };
 
 struct SChartLayout {
     CRect m_rcClient;
     CRect m_rcAxis;
     SChartRange m_Range;
+    bool m_bLogY = false;  // the values' scale is logarithmic
     int m_nLeftMargin = 0;
     int m_nTopMargin = 0;
     int m_nRightMargin = 0;

@@ -1,5 +1,7 @@
 #include "chart/ChartMapping.h"
 
+#include "chart/LogScale.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -43,6 +45,9 @@ double UsableScale(double dScale)
 CChartMapping::CChartMapping(const SChartLayout& layout)
     : m_nXMin(layout.m_Range.m_nXMin)
     , m_nYMin(layout.m_Range.m_nYMin)
+    , m_nYMax(layout.m_Range.m_nYMax)
+    , m_bLogY(layout.m_bLogY)
+    , m_nPlotHeight(layout.m_nPlotHeight)
     , m_dXScale(layout.m_dXScale)
     , m_dYScale(layout.m_dYScale)
     , m_nPlotLeft(layout.m_nPlotLeft)
@@ -52,12 +57,23 @@ CChartMapping::CChartMapping(const SChartLayout& layout)
 CPoint CChartMapping::ToPixel(std::int64_t nX, std::int64_t nY) const
 {
     const double dX = PixelOffset(Offset(nX, m_nXMin), m_dXScale);
+    if (m_bLogY)
+        return CPoint(TruncPixel(dX) + m_nPlotLeft, LogPixelY(nY));
     const double dY = PixelOffset(Offset(nY, m_nYMin), m_dYScale);
     return CPoint(TruncPixel(dX) + m_nPlotLeft, TruncPixel(m_nPlotBottom - dY));
 }
 
+// The same pixel as the logarithmic scale's tick of the value.
+int CChartMapping::LogPixelY(std::int64_t nY) const
+{
+    return LogPosition({m_nPlotBottom - m_nPlotHeight, m_nPlotHeight, m_nYMax, m_nYMin}, nY);
+}
+
 SChartValue CChartMapping::FromPixel(const CPoint& pt) const
 {
-    return {AddOffset(m_nXMin, (static_cast<double>(pt.x) - m_nPlotLeft) * UsableScale(m_dXScale)),
-            AddOffset(m_nYMin, (static_cast<double>(m_nPlotBottom) - pt.y) * UsableScale(m_dYScale))};
+    const double dUp = static_cast<double>(m_nPlotBottom) - pt.y;
+    const std::int64_t nX = AddOffset(m_nXMin, (static_cast<double>(pt.x) - m_nPlotLeft) * UsableScale(m_dXScale));
+    if (m_bLogY)
+        return {nX, LogValueAt(m_nPlotHeight > 0 ? dUp / m_nPlotHeight : 0.0, m_nYMin, m_nYMax)};
+    return {nX, AddOffset(m_nYMin, dUp * UsableScale(m_dYScale))};
 }

@@ -12,6 +12,7 @@ struct SChartSettings {
     bool m_bShowBorder = false;
     bool m_bShowGrid = true;
     bool m_bYTitleOnRight = false;  // the vertical title runs down on the right
+    bool m_bLogY = false;           // values on a logarithmic scale (chart/LogScale.h)
     COLORREF m_crBackground = RGB(255, 255, 255);
     COLORREF m_crGrid = RGB(192, 192, 192);
     COLORREF m_crAxis = RGB(0, 0, 0);

@@ -282,8 +282,14 @@ void PaintChart(CDrawContext& dcTarget, const SChartSettings& settings, const SC
     if (settings.m_bShowGrid)
         painter.DrawGrid();
     const CPen penOld = dc.SelectObject(CPen(PS_SOLID, 0, settings.m_crSeries));
-    if (series)
+    if (series) {
+        // A zoomed series runs beyond the plot; only its part inside shows.
+        dc.SaveDC();
+        dc.IntersectClipRect(
+            CRect(layout.m_nPlotLeft, layout.m_nPlotTop, layout.m_nPlotRight + 1, layout.m_nPlotBottom + 1));
         series(dc, CChartMapping(layout));
+        dc.RestoreDC();
+    }
     if (settings.m_bLegend)
         painter.DrawLegend(frame.m_strLegend);
     dc.SelectObject(penOld);

@@ -86,6 +86,20 @@ bool ClipSegment(const CRect& rc, double px, double py, double dx, double dy, do
     return t0 <= t1;
 }
 
+// The part [t0, t1] of the line from (x1, y1) to (x2, y2) inside rc.
+struct SLinePart {
+    double m_dT0 = 0;
+    double m_dT1 = 1;
+};
+
+std::optional<SLinePart> LinePartInside(const CRect& rc, int x1, int y1, int x2, int y2)
+{
+    SLinePart part;
+    if (!ClipSegment(rc, x1, y1, x2 - x1, y2 - y1, part.m_dT0, part.m_dT1))
+        return std::nullopt;
+    return part;
+}
+
 CRect DeviceRect(const QPainter& painter)
 {
     if (painter.hasClipping())
@@ -251,6 +265,35 @@ CRect CDrawContext::GetClipBox() const
     return rc;
 }
 
+void CDrawContext::SaveDC()
+{
+    m_SavedCuts.push_back(m_rcCut);
+    if (m_pPainter)
+        m_pPainter->save();
+}
+
+void CDrawContext::IntersectClipRect(const CRect& rc)
+{
+    m_rcCut = m_rcCut ? CRect::FromQRect(m_rcCut->ToQRect() & rc.ToQRect()) : rc;
+    if (m_pPainter)
+        m_pPainter->setClipRect(rc.ToQRect(), Qt::IntersectClip);
+}
+
+// The painter's pen and brush go back to this context's own.
+void CDrawContext::RestoreDC()
+{
+    if (!m_SavedCuts.empty()) {
+        m_rcCut = m_SavedCuts.back();
+        m_SavedCuts.pop_back();
+    }
+    if (!m_pPainter)
+        return;
+    m_pPainter->restore();
+    m_pPainter->setPen(m_Pen.ToQPen());
+    m_pPainter->setBrush(m_Brush.ToQBrush());
+    ApplyTransform();
+}
+
 CPoint CDrawContext::MoveTo(int x, int y)
 {
     const CPoint ptOld = m_ptCurrent;
@@ -265,10 +308,29 @@ void CDrawContext::LineTo(int x, int y)
     if (m_pPainter) {
         if (m_Pen.IsStyled())
             DrawStyledLine(m_ptCurrent.x, m_ptCurrent.y, x, y);
+        else if (m_rcCut)
+            DrawCutLine(m_ptCurrent.x, m_ptCurrent.y, x, y);
         else
             m_pPainter->drawLine(m_ptCurrent.x, m_ptCurrent.y, x, y);
     }
     m_ptCurrent = CPoint(x, y);
+}
+
+// The part of the line inside the cut rectangle (its last pixels included),
+// its ends on whole pixels as every line's are; a line wholly inside is
+// drawn as it is.
+void CDrawContext::DrawCutLine(int x1, int y1, int x2, int y2)
+{
+    const CRect rcPixels(m_rcCut->left, m_rcCut->top, m_rcCut->right - 1, m_rcCut->bottom - 1);
+    const std::optional<SLinePart> part = LinePartInside(rcPixels, x1, y1, x2, y2);
+    if (!part)
+        return;
+    if (part->m_dT0 == 0 && part->m_dT1 == 1) {
+        m_pPainter->drawLine(x1, y1, x2, y2);
+        return;
+    }
+    const auto at = [&](double t) { return QPoint(qRound(x1 + t * (x2 - x1)), qRound(y1 + t * (y2 - y1))); };
+    m_pPainter->drawLine(at(part->m_dT0), at(part->m_dT1));
 }
 
 // Qt starts a dash pattern afresh where a line enters the device, so a line
@@ -278,12 +340,13 @@ void CDrawContext::DrawStyledLine(int x1, int y1, int x2, int y2)
 {
     CRect rcClip = GetClipBox();
     rcClip.DeflateRect(-2, -2);
+    const std::optional<SLinePart> part = LinePartInside(rcClip, x1, y1, x2, y2);
+    if (!part)
+        return;
     const double dx = x2 - x1;
     const double dy = y2 - y1;
-    double t0 = 0;
-    double t1 = 1;
-    if (!ClipSegment(rcClip, x1, y1, dx, dy, t0, t1))
-        return;
+    const double t0 = part->m_dT0;
+    const double t1 = part->m_dT1;
     const double dSteps = std::max(std::abs(dx), std::abs(dy));  // pattern runs per pixel step
     const double dSkip = std::floor(t0 * dSteps);
     const double dEnd = t1 * dSteps;

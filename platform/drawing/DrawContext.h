@@ -22,6 +22,7 @@
 
 #include <QString>
 #include <QTransform>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -117,6 +118,13 @@ public:
     // Logical point (x, y) shows at the device's top-left corner.
     CPoint SetWindowOrg(int x, int y);
     CRect GetClipBox() const;
+    // Cuts what is drawn from now on to rc as well, until RestoreDC gives
+    // back the clipping (and the rest of the state) of the last SaveDC.
+    // Lines are also cut geometrically, for devices that keep no clipping
+    // (vector pictures).
+    void SaveDC();
+    void IntersectClipRect(const CRect& rc);
+    void RestoreDC();
 
     CPoint MoveTo(int x, int y);
     CPoint MoveTo(const CPoint& pt) { return MoveTo(pt.x, pt.y); }
@@ -161,6 +169,7 @@ private:
                 const QString& strText = QString());
     QFont CurrentQFont() const;
     void DrawStyledLine(int x1, int y1, int x2, int y2);
+    void DrawCutLine(int x1, int y1, int x2, int y2);
 
     QPainter* m_pPainter = nullptr;
     QTransform m_BaseTransform;
@@ -176,4 +185,6 @@ private:
     unsigned m_nTextAlign = TA_LEFT | TA_TOP;
     CPoint m_ptOrigin;
     CPoint m_ptCurrent;
+    std::optional<CRect> m_rcCut;  // lines are cut to it
+    std::vector<std::optional<CRect>> m_SavedCuts;
 };

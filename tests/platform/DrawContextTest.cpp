@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -75,6 +76,61 @@ TEST_F(DrawContextTest, WindowOriginMovesDrawingAndClipBox)
     EXPECT_EQ(DC().GetClipBox(), CRect(100, 50, 300, 150));
     DC().FillRect(CRect(100, 50, 110, 60), CBrush(RGB(0, 0, 0)));
     EXPECT_EQ(Ink(), QRect(0, 0, 10, 10));
+}
+
+// A zoomed chart's series is cut to the plot: on a picture by the painter,
+// and as geometry for devices without clipping (vector pictures), whose
+// lines must end at the rectangle's edge.
+TEST_F(DrawContextTest, LinesAreCutToTheRectangleUntilRestored)
+{
+    DC().SaveDC();
+    DC().IntersectClipRect(CRect(50, 20, 100, 60));
+    DC().MoveTo(0, 40);
+    DC().LineTo(199, 40);  // across
+    DC().MoveTo(60, 0);
+    DC().LineTo(60, 99);  // down
+    DC().MoveTo(150, 0);
+    DC().LineTo(190, 90);  // wholly outside
+    DC().RestoreDC();
+    DC().MoveTo(0, 90);
+    DC().LineTo(20, 90);  // after the restore: not cut
+    EXPECT_EQ(Ink(), QRect(0, 20, 100, 71));
+    EXPECT_EQ(m_Image.pixel(49, 40), WHITE);
+    EXPECT_EQ(m_Image.pixel(50, 40), BLACK);
+    EXPECT_EQ(m_Image.pixel(99, 40), BLACK);
+    EXPECT_EQ(m_Image.pixel(100, 40), WHITE);
+    EXPECT_EQ(m_Image.pixel(60, 19), WHITE);
+    EXPECT_EQ(m_Image.pixel(60, 59), BLACK);
+    EXPECT_EQ(m_Image.pixel(60, 60), WHITE);
+}
+
+TEST(DrawContext, LinesAreCutWhereTheDeviceKeepsNoClipping)
+{
+    // The painter's clipping switched off, as such a device has none: what
+    // reaches it is the cut line.
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    {
+        CDrawContext dc(painter, CRect(0, 0, 200, 100));
+        dc.SaveDC();
+        dc.IntersectClipRect(CRect(50, 20, 100, 60));
+        painter.setClipping(false);
+        dc.MoveTo(0, 40);
+        dc.LineTo(199, 40);
+        dc.RestoreDC();
+    }
+    painter.end();
+    int nLeft = 200;
+    int nRight = -1;
+    for (int x = 0; x < 200; ++x) {
+        if (image.pixel(x, 40) != 0xFFFFFFFF) {
+            nLeft = std::min(nLeft, x);
+            nRight = std::max(nRight, x);
+        }
+    }
+    EXPECT_EQ(nLeft, 50);
+    EXPECT_EQ(nRight, 99);
 }
 
 TEST_F(DrawContextTest, ThinPensAreOnePixelAndDotsAlternateThreeAndThree)

@@ -155,9 +155,12 @@ TEST(PathPicture, ContextMenuOnTheChartOnly)
         return PopupMenuTexts([&page, pt]() { emit page.customContextMenuRequested(pt); }, 300);
     };
     EXPECT_EQ(rightClick(ptChart),
-              QStringList({QStringLiteral("Copy Picture (grayed)"), QStringLiteral("Save Picture... (grayed)")}));
+              QStringList({QStringLiteral("Copy Picture (grayed)"), QStringLiteral("Save Picture... (grayed)"),
+                           QString(), QStringLiteral("Reset Zoom (grayed)"), QStringLiteral("Logarithmic Scale")}));
     window.Compute(QStringLiteral("1"), QStringLiteral("100"));
-    EXPECT_EQ(rightClick(ptChart), QStringList({QStringLiteral("Copy Picture"), QStringLiteral("Save Picture...")}));
+    EXPECT_EQ(rightClick(ptChart),
+              QStringList({QStringLiteral("Copy Picture"), QStringLiteral("Save Picture..."), QString(),
+                           QStringLiteral("Reset Zoom (grayed)"), QStringLiteral("Logarithmic Scale")}));
     EXPECT_EQ(rightClick(QPoint(5, 5)), QStringList());
 }
 

@@ -7,7 +7,9 @@
 #include "app/TessalineApp.h"
 #include "platform/dialogs/TabCtrl.h"
 #include "res/resource.h"
+#include "chart/ChartZoom.h"
 #include "views/common/ChartPicture.h"
+#include "views/common/ChartReadout.h"
 #include "views/common/RangeDialog.h"
 #include "views/single/StartNumberDialog.h"
 #include "views/paths/TessalinePathView.h"
@@ -130,6 +132,64 @@ void RenderLargeValues(CMainFrame* pFrame, const QDir& outDir)
     Save(pFrame, outDir, QStringLiteral("paths_graph_largest_length"));
     pFrame->SendCommand(ID_WINDOW_TILE_HORZ);
     Save(pFrame, outDir, QStringLiteral("main_frame_tile_largest"));
+}
+
+// Drags over the middle columns of the page's plot, from a fraction dFrom to
+// dTo of its width, and over all of its rows.
+void ZoomPlot(CGraphPage& page, double dFrom, double dTo)
+{
+    const SChartLayout& layout = page.m_Layout;
+    const auto zoom = ZoomRange(layout, CPoint(layout.m_nPlotLeft + static_cast<int>(layout.m_nPlotWidth * dFrom), 0),
+                                CPoint(layout.m_nPlotLeft + static_cast<int>(layout.m_nPlotWidth * dTo), 10000));
+    if (zoom)
+        page.SetZoom(*zoom);
+}
+
+// The charts read off and looked into: the sequence of 7 * 10^17 with its
+// maximum read off, zoomed into its start, on the logarithmic scale; the
+// maxima of 1..1000 on the logarithmic scale, and zoomed.
+void RenderChartViews(CMainFrame* pFrame, const QDir& outDir)
+{
+    auto* pSingle = OpenMaximized<CTessalineSingleView>(pFrame, ID_VIEW_SINGLE);
+    pSingle->m_Data.Compute(700000000000000000);
+    pSingle->SelectTab(1);
+    Save(pFrame, outDir, QStringLiteral("chart_sequence_whole"));
+    CGraphPage& page = pSingle->m_GraphPage;
+    const CPoint ptTop = CChartMapping(page.m_Layout).ToPixel(0, page.PointAt(0).m_nY);
+    page.findChild<CChartReadout*>()->OnMouseMove(QPoint(ptTop.x + 3, ptTop.y + 2));
+    Save(pFrame, outDir, QStringLiteral("chart_sequence_readout"));
+    page.findChild<CChartReadout*>()->OnLeave();
+    ZoomPlot(page, 0, 0.1);
+    Save(pFrame, outDir, QStringLiteral("chart_sequence_zoomed"));
+    page.ResetZoom();
+    page.SetLogScale(true);
+    Save(pFrame, outDir, QStringLiteral("chart_sequence_log"));
+    QApplication::processEvents();
+    ZoomPlot(page, 0.2, 0.6);
+    Save(pFrame, outDir, QStringLiteral("chart_sequence_log_zoomed"));
+    page.SetLogScale(false);
+
+    auto* pPaths = OpenMaximized<CTessalinePathView>(pFrame, ID_VIEW_MULTIPLE);
+    pPaths->m_Data.Compute(1, 1000, nullptr);
+    pPaths->SelectTab(1);
+    CPathGraphPage& paths = pPaths->m_GraphPage;
+    paths.SetGraphMode(CPathGraphPage::MAXIMUM_MODE);
+    paths.SetLogScale(true);
+    Save(pFrame, outDir, QStringLiteral("chart_paths_maximum_log"));
+    ZoomPlot(paths, 0.5, 0.7);
+    Save(pFrame, outDir, QStringLiteral("chart_paths_maximum_log_zoomed"));
+    paths.SetLogScale(false);
+    pPaths->m_Data.Compute(999999999999999000, 999999999999999999, nullptr);
+    paths.SetGraphMode(CPathGraphPage::LENGTH_MODE);
+    QApplication::processEvents();
+    ZoomPlot(paths, 0.3, 0.35);
+    Save(pFrame, outDir, QStringLiteral("chart_paths_length_zoomed_1e18"));
+    // The picture menu takes what is shown, as PNG and as SVG.
+    for (const char* pszSuffix : {"png", "svg"}) {
+        const QString path = outDir.filePath(QStringLiteral("chart_paths_zoomed_picture.%1").arg(pszSuffix));
+        if (paths.findChild<CChartPicture*>()->SavePicture(path))
+            std::printf("%s\n", qPrintable(path));
+    }
 }
 
 // Answers the range dialog that Start opens with first and last.
@@ -282,6 +342,7 @@ int main(int argc, char** argv)
     RenderPathWindow(pFrame, outDir);
     RenderSearchWindow(pFrame, outDir);
     RenderLargeValues(pFrame, outDir);
+    RenderChartViews(pFrame, outDir);
     RenderNumberDialogs(outDir);
 
     app.ExitInstance();

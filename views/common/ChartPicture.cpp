@@ -17,10 +17,16 @@ CChartPicture::CChartPicture(CGraphPage& page)
     : QObject(&page)
     , m_pCopyAction(new QAction(QStringLiteral("Copy Picture"), this))
     , m_pSaveAction(new QAction(QStringLiteral("Save Picture..."), this))
+    , m_pResetZoomAction(new QAction(QStringLiteral("Reset Zoom"), this))
+    , m_pLogScaleAction(new QAction(QStringLiteral("Logarithmic Scale"), this))
     , m_Page(page)
 {
+    m_pLogScaleAction->setCheckable(true);
+    m_pLogScaleAction->setChecked(m_Page.IsLogScale());
     connect(m_pCopyAction, &QAction::triggered, this, &CChartPicture::OnCopyPicture);
     connect(m_pSaveAction, &QAction::triggered, this, &CChartPicture::OnSavePicture);
+    connect(m_pResetZoomAction, &QAction::triggered, this, &CChartPicture::OnResetZoom);
+    connect(m_pLogScaleAction, &QAction::triggered, this, &CChartPicture::OnLogScale);
     m_Page.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&m_Page, &QWidget::customContextMenuRequested, this, &CChartPicture::OnContextMenu);
 }
@@ -57,10 +63,25 @@ void CChartPicture::OnContextMenu(const QPoint& pt)
     const bool bHasChart = HasChart();
     m_pCopyAction->setEnabled(bHasChart);
     m_pSaveAction->setEnabled(bHasChart);
+    m_pResetZoomAction->setEnabled(m_Page.Zoom().has_value());
+    m_pLogScaleAction->setChecked(m_Page.IsLogScale());
     QMenu menu(&m_Page);
     menu.addAction(m_pCopyAction);
     menu.addAction(m_pSaveAction);
+    menu.addSeparator();
+    menu.addAction(m_pResetZoomAction);
+    menu.addAction(m_pLogScaleAction);
     menu.exec(m_Page.mapToGlobal(pt));
+}
+
+void CChartPicture::OnResetZoom()
+{
+    m_Page.ResetZoom();
+}
+
+void CChartPicture::OnLogScale(bool bLog)
+{
+    m_Page.SetLogScale(bLog);
 }
 
 void CChartPicture::OnCopyPicture()

@@ -1,6 +1,7 @@
 // Takes a graph page's chart out of the program: its context menu offers
 // "Copy Picture" and "Save Picture..." (PNG, or SVG by the file's suffix),
-// both drawn by the page's own paint at the size the chart has on screen.
+// both drawn by the page's own paint at the size the chart has on screen,
+// zoomed and scaled as shown; then "Reset Zoom" and "Logarithmic Scale".
 #pragma once
 
 #include <QImage>
@@ -30,8 +31,13 @@ public:
     void OnCopyPicture();
     void OnSavePicture();
 
+    void OnResetZoom();
+    void OnLogScale(bool bLog);
+
     QAction* m_pCopyAction = nullptr;
     QAction* m_pSaveAction = nullptr;
+    QAction* m_pResetZoomAction = nullptr;
+    QAction* m_pLogScaleAction = nullptr;  // checked while the scale is on
 
 private:
     explicit CChartPicture(CGraphPage& page);

@@ -5,6 +5,9 @@
 #include "engine/PathStatistics.h"
 #include "res/resource.h"
 #include "views/common/ChartPicture.h"
+#include "views/common/ChartReadout.h"
+#include "views/common/ChartZoomDrag.h"
+#include "views/common/GroupedNumber.h"
 
 #include <QRadioButton>
 
@@ -15,10 +18,39 @@ constexpr int TOP_OFFSET = 30;
 }  // namespace
 
 CPathGraphPage::CPathGraphPage(const CPageData<CPathStatistics>& data)
-    : CGraphPage(IDD_PATH_GRAPH_PAGE)
+    : CGraphPage(IDD_PATH_GRAPH_PAGE, QStringLiteral("Paths Chart"))
     , m_Data(data)
 {
     CChartPicture::Install(*this);
+    CChartReadout::Install(*this);
+    CChartZoomDrag::Install(*this);
+}
+
+std::int64_t CPathGraphPage::PointCount() const
+{
+    const CPathStatistics& statistics = m_Data.m_Record;
+    if (!statistics.IsComputed() || (m_nGraphMode == MAXIMUM_MODE && IsBeyondChart(statistics.RecordMaximum())))
+        return 0;
+    return statistics.EntryCount();
+}
+
+SChartValue CPathGraphPage::PointAt(std::int64_t i) const
+{
+    const CPathStatistics& statistics = m_Data.m_Record;
+    return {statistics.StartAt(i),
+            m_nGraphMode == MAXIMUM_MODE ? statistics.MaximumAt(i).m_Low : statistics.LengthAt(i)};
+}
+
+QString CPathGraphPage::PointText(std::int64_t i) const
+{
+    const CPathStatistics& statistics = m_Data.m_Record;
+    // As the list shows them: start number and length plain, the maximum
+    // grouped.
+    if (m_nGraphMode == MAXIMUM_MODE)
+        return QStringLiteral("Number %1, maximum %2")
+            .arg(QString::number(statistics.StartAt(i)), GroupedNumberText(statistics.MaximumAt(i)));
+    return QStringLiteral("Number %1, length %2")
+        .arg(QString::number(statistics.StartAt(i)), QString::number(statistics.LengthAt(i)));
 }
 
 bool CPathGraphPage::OnInitDialog()
@@ -69,22 +101,19 @@ void CPathGraphPage::OnPaint(CDrawContext& dc)
                             .m_strXTitle = QStringLiteral("Number"),
                             .m_crBorder = bMaxima ? RGB(255, 0, 0) : RGB(0, 0, 0)};
     DrawChart(dc, statistics.First(), statistics.Last(), NiceScaleMaximum(nScale), frame,
-              [&statistics, bMaxima](CDrawContext& dcChart, const CChartMapping& mapping) {
-                  DrawSeries(dcChart, mapping, statistics, bMaxima);
-              });
+              [this](CDrawContext& dcChart, const CChartMapping& mapping) { DrawSeries(dcChart, mapping); });
 }
 
 // One line through the entries in ascending start number, from the first
 // entry's own point; only entries the statistics hold are read.
-void CPathGraphPage::DrawSeries(CDrawContext& dc, const CChartMapping& mapping, const CPathStatistics& statistics,
-                                bool bMaxima)
+void CPathGraphPage::DrawSeries(CDrawContext& dc, const CChartMapping& mapping) const
 {
-    const int64_t nEntries = statistics.EntryCount();
+    const int64_t nEntries = m_Data.m_Record.EntryCount();
     if (nEntries <= 0)
         return;
     const auto pointAt = [&](int64_t i) {
-        const int64_t nValue = bMaxima ? statistics.MaximumAt(i).m_Low : statistics.LengthAt(i);
-        return mapping.ToPixel(statistics.StartAt(i), nValue);
+        const SChartValue value = PointAt(i);
+        return mapping.ToPixel(value.m_nX, value.m_nY);
     };
     CColumnSpanPolyline line(dc);
     line.MoveTo(pointAt(0));

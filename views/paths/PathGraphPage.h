@@ -15,6 +15,11 @@ public:
 
     explicit CPathGraphPage(const CPageData<CPathStatistics>& data);
 
+    // The readout: start number i and its length or maximum.
+    std::int64_t PointCount() const override;
+    SChartValue PointAt(std::int64_t i) const override;
+    QString PointText(std::int64_t i) const override;
+
     // Draws the page's chart into dc (nothing while nothing is computed).
     void OnPaint(CDrawContext& dc) override;
 
@@ -27,8 +32,7 @@ protected:
     void OnMaximumMode();
 
 private:
-    static void DrawSeries(CDrawContext& dc, const CChartMapping& mapping, const CPathStatistics& statistics,
-                           bool bMaxima);
+    void DrawSeries(CDrawContext& dc, const CChartMapping& mapping) const;
 
     const CPageData<CPathStatistics>& m_Data;
     EGraphMode m_nGraphMode = LENGTH_MODE;

@@ -4,6 +4,9 @@
 #include "engine/SingleSequence.h"
 #include "res/resource.h"
 #include "views/common/ChartPicture.h"
+#include "views/common/ChartReadout.h"
+#include "views/common/ChartZoomDrag.h"
+#include "views/common/GroupedNumber.h"
 
 namespace {
 
@@ -12,10 +15,30 @@ constexpr COLORREF BORDER_COLOR = RGB(255, 0, 0);
 }  // namespace
 
 CSingleGraphPage::CSingleGraphPage(const CPageData<CSingleSequence>& data)
-    : CGraphPage(IDD_SINGLE_GRAPH_PAGE)
+    : CGraphPage(IDD_SINGLE_GRAPH_PAGE, QStringLiteral("Sequence Chart"))
     , m_Data(data)
 {
     CChartPicture::Install(*this);
+    CChartReadout::Install(*this);
+    CChartZoomDrag::Install(*this);
+}
+
+std::int64_t CSingleGraphPage::PointCount() const
+{
+    const CSingleSequence& sequence = m_Data.m_Record;
+    return sequence.IsComputed() && !IsBeyondChart(sequence.Max()) ? sequence.Count() : 0;
+}
+
+SChartValue CSingleGraphPage::PointAt(std::int64_t i) const
+{
+    return {i, m_Data.m_Record.LowLimbs()[static_cast<size_t>(i)]};
+}
+
+QString CSingleGraphPage::PointText(std::int64_t i) const
+{
+    // As the list shows them: the step plain, the value grouped.
+    return QStringLiteral("Step %1, value %2")
+        .arg(QString::number(i), GroupedNumberText(m_Data.m_Record.ValueAt(static_cast<int32_t>(i))));
 }
 
 void CSingleGraphPage::OnPaint(CDrawContext& dc)

@@ -11,6 +11,11 @@ class CSingleGraphPage : public CGraphPage {
 public:
     explicit CSingleGraphPage(const CPageData<CSingleSequence>& data);
 
+    // The readout: step i and its value.
+    std::int64_t PointCount() const override;
+    SChartValue PointAt(std::int64_t i) const override;
+    QString PointText(std::int64_t i) const override;
+
 protected:
     void OnPaint(CDrawContext& dc) override;
 

@@ -1,0 +1,30 @@
+// A logarithmic value scale: positions by the decimal logarithm, ticks at
+// the powers of ten with their exact whole values as labels. The scale runs
+// from its low end (at least 1) to its high end; values below 1 have no
+// logarithm and lie on the low end.
+#pragma once
+
+#include "chart/ScaleTicks.h"
+
+#include <cstdint>
+
+// log10 of nValue; exactly k for 10^k, so a power of ten lies on its tick.
+// Values below 1 give 0.
+double DecimalLog(std::int64_t nValue);
+// Where nValue lies between nLow (0) and nHigh (1) on the logarithmic scale;
+// a low end below 1 counts as 1, and a scale without width gives 0.
+double LogFraction(std::int64_t nValue, std::int64_t nLow, std::int64_t nHigh);
+// The whole value at dFraction of the way from nLow to nHigh, rounded to the
+// nearest and kept between the two ends.
+std::int64_t LogValueAt(double dFraction, std::int64_t nLow, std::int64_t nHigh);
+// The smallest power of ten of at least nValue (1 for values below 1), at
+// most 10^18: the top of a logarithmic scale.
+std::int64_t PowerOfTenAtLeast(std::int64_t nValue);
+// The ticks of a side running from its high end m_nFrom at m_nStart to its
+// low end m_nTo (the vertical side): a labelled major on every power of
+// ten, minor ticks on its multiples 2 to 9. With fewer than two powers of
+// ten inside, the ends are labelled majors too. The majors are whole steps,
+// so the grid follows them. Ticks lie at the pixels the mapping gives.
+SScaleTicks LogScaleTicks(const SScaleSpan& side);
+// The pixel of nValue on such a side, as the mapping computes it.
+int LogPosition(const SScaleSpan& side, std::int64_t nValue);
