@@ -5,10 +5,12 @@
 #include "engine/RecordScan.h"
 #include "views/maxima/SearchRun.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -112,8 +114,9 @@ const struct {
     EHandOver handOver;
 } HAND_OVERS[] = {{"sent", EHandOver::Sent}, {"posted", EHandOver::Posted}};
 
-// Every record of the range arrives once, in order, before the end; progress
-// climbs and ends on the range's end; then the done signal comes.
+// Every record of the range arrives once, in order, before the end; the end
+// shows the whole range done (a progress report still queued then shows it
+// too); then the done signal comes.
 TEST(SearchRun, RecordsOfARangeMatchAPlainLoop)
 {
     constexpr int64_t LAST = 10000;
@@ -132,18 +135,20 @@ TEST(SearchRun, RecordsOfARangeMatchAPlainLoop)
         EXPECT_EQ(heard.maximumRecords, expectedMaximum);
         EXPECT_EQ(heard.lengthRecords, expectedLength);
         EXPECT_EQ(heard.nRecordsAtFinish, heard.RecordCount()) << "a record came after the end";
-        ASSERT_GE(heard.progress.size(), 2u);
-        EXPECT_TRUE(std::is_sorted(heard.progress.begin(), heard.progress.end()));
-        EXPECT_EQ(heard.progress.back(), LAST);
         ASSERT_TRUE(WaitFor([&]() { return run.TakeDoneSignal(); }));
         EXPECT_FALSE(run.HasWorker());
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(heard.progress.empty());
+        EXPECT_TRUE(std::is_sorted(heard.progress.begin(), heard.progress.end()));
+        EXPECT_EQ(heard.progress.back(), LAST);
         EXPECT_EQ(heard.nStopped, 0);
     }
 }
 
-// Stop before the worker has read its start and in the middle of a search:
-// the run no longer runs, the worker and its helpers have ended, nothing is
-// reported afterwards, and the next Start searches in full.
+// Stop before the worker has read its start and in the middle of a search,
+// once records and progress have come: the run no longer runs, the worker
+// and its helpers have ended, nothing is reported afterwards, and the next
+// Start searches in full.
 TEST(SearchRun, StopEndsTheSearchAndANewStartRunsInFull)
 {
     const struct {
@@ -161,17 +166,22 @@ TEST(SearchRun, StopEndsTheSearchAndANewStartRunsInFull)
             SCOPED_TRACE(std::string(handOver.pszName) + ", " + c.pszStage);
             heard = SHeard();
             ASSERT_TRUE(run.Start(1, HUGE_LAST, 2));
-            ASSERT_TRUE(WaitFor([&]() { return heard.RecordCount() >= c.nRecordsFirst; }));
+            ASSERT_TRUE(WaitFor([&]() {
+                return heard.RecordCount() >= c.nRecordsFirst && (c.nRecordsFirst == 0 || !heard.progress.empty());
+            }));
             run.Stop();
             EXPECT_FALSE(run.IsRunning());
             EXPECT_FALSE(run.HasWorker());
             EXPECT_EQ(RunningRecordScanWorkers(), 0);
             EXPECT_EQ(heard.nStopped, 1);
             EXPECT_EQ(heard.nFinished, 0);
+            EXPECT_TRUE(std::is_sorted(heard.progress.begin(), heard.progress.end()));
             const qsizetype nRecords = heard.RecordCount();
+            const size_t nProgress = heard.progress.size();
             const int64_t nCurrent = run.CurrentNumber();
             QTest::qWait(50);
             EXPECT_EQ(heard.RecordCount(), nRecords) << "a record came after Stop";
+            EXPECT_EQ(heard.progress.size(), nProgress) << "progress came after Stop";
             EXPECT_EQ(run.CurrentNumber(), nCurrent) << "the worker still runs after Stop";
 
             heard = SHeard();
