@@ -6,6 +6,7 @@
 #include "views/maxima/SearchRun.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -32,12 +33,8 @@ public:
         m_Search.m_fnPause = [](uint32_t) {};
         if (handOver == EHandOver::Sent)
             m_Search.m_fnTicks = []() { return uint32_t(0); };
-        else  // the start tick at 0, every later look long after the send period
-            m_Search.m_fnTicks = [bStarted = false]() mutable {
-                const uint32_t nTicks = bStarted ? 10 * SEARCH_SEND_PERIOD_MS : 0;
-                bStarted = true;
-                return nTicks;
-            };
+        else  // each look at the clock a long send period after the one before
+            m_Search.m_fnTicks = [nTicks = uint32_t(0)]() mutable { return nTicks += 10 * SEARCH_SEND_PERIOD_MS; };
     }
 };
 
@@ -57,6 +54,18 @@ struct SHeard {
     qsizetype nRecordsAtFinish = -1;
 
     qsizetype RecordCount() const { return maximumRecords.size() + lengthRecords.size(); }
+};
+
+// Counts the record events that reach a run: the posted hand-over.
+class CRecordEventCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* pEvent) override
+    {
+        const int nType = pEvent->type();
+        m_nEvents += nType == WM_SEARCH_MAX_RECORD || nType == WM_SEARCH_LENGTH_RECORD ? 1 : 0;
+        return false;
+    }
+    int m_nEvents = 0;
 };
 
 QString Plain(const char* pszText)
@@ -128,6 +137,8 @@ TEST(SearchRun, RecordsOfARangeMatchAPlainLoop)
         SHeard heard;
         QObject context;
         Listen(run, heard, context);
+        CRecordEventCounter posted;
+        run.installEventFilter(&posted);
         ASSERT_TRUE(run.Start(1, LAST, 2));
         EXPECT_TRUE(run.IsRunning());
         ASSERT_TRUE(WaitFor([&]() { return heard.nFinished > 0; }));
@@ -135,6 +146,7 @@ TEST(SearchRun, RecordsOfARangeMatchAPlainLoop)
         EXPECT_EQ(heard.maximumRecords, expectedMaximum);
         EXPECT_EQ(heard.lengthRecords, expectedLength);
         EXPECT_EQ(heard.nRecordsAtFinish, heard.RecordCount()) << "a record came after the end";
+        EXPECT_EQ(posted.m_nEvents, c.handOver == EHandOver::Posted ? heard.RecordCount() : 0);
         ASSERT_TRUE(WaitFor([&]() { return run.TakeDoneSignal(); }));
         EXPECT_FALSE(run.HasWorker());
         QCoreApplication::processEvents();
