@@ -316,16 +316,21 @@ TEST(RecordSearchView, ElapsedTextHasThreeForms)
         EXPECT_EQ(CTessalineView::ElapsedText(c.nMs), QString(c.pszText)) << c.nMs;
 }
 
-// A worker that lingers between its end actions and its done signal.
+// A worker that lingers between its end actions and its done signal: the
+// engine's worker, with a pause once a finished range has returned.
 class CLateDoneRun : public CSearchRun {
 public:
     bool DoneSignalled() { return m_Search.m_DoneEvent.TryWait(); }
 
 protected:
-    void FinishSearch() override
+    bool BeginSearchThread() override
     {
-        CSearchRun::FinishSearch();
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::thread([pSearch = &m_Search]() {
+            if (pSearch->m_StartEvent.Wait() && !pSearch->m_StopEvent.TryWait() && RunRecordSearch(*pSearch) == 1)
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            pSearch->m_DoneEvent.Set();
+        }).detach();
+        return true;
     }
 };
 using CLateDoneView = CViewWithRun<CLateDoneRun>;

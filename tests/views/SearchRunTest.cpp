@@ -3,6 +3,7 @@
 // middle, a new Start over a running search, and a run destroyed while its
 // worker is busy.
 #include "engine/RecordScan.h"
+#include "platform/threads/UiThreadCall.h"
 #include "views/maxima/SearchRun.h"
 
 #include <QCoreApplication>
@@ -61,6 +62,7 @@ class CRecordEventCounter : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* pEvent) override
     {
+        AcquirePostedEvents();  // the event may be one a worker built
         const int nType = pEvent->type();
         m_nEvents += nType == WM_SEARCH_MAX_RECORD || nType == WM_SEARCH_LENGTH_RECORD ? 1 : 0;
         return false;

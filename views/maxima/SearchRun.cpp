@@ -57,7 +57,7 @@ bool CSearchRun::LaunchWorker()
 {
     if (m_bWorkerAlive)
         WaitServingUiThreadCalls(m_Search.m_DoneEvent);
-    m_Search.m_pWindow = this;
+    m_Search.m_pWindow = &m_WorkerLink;
     ResetRecordSearchEvents(m_Search);
     // Reports the last search still had queued do not belong to the next.
     for (int nType : SEARCH_EVENTS)

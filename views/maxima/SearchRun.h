@@ -11,7 +11,7 @@
 
 #include <atomic>
 
-class CSearchRun : public QObject, protected IRecordSearchReceiver {
+class CSearchRun : public QObject {
     Q_OBJECT
 public:
     explicit CSearchRun(QObject* pParent = nullptr);
@@ -58,18 +58,36 @@ protected:
     // The worker for m_Search; false when no thread could be made.
     virtual bool BeginSearchThread();
 
-    // The worker's end actions, called from its thread.
-    void FinishSearch() override;
-
     bool event(QEvent* pEvent) override;
 
     RecordSearchParams m_Search;
 
 private:
-    // What the worker calls, from its own thread.
-    void SendRecord(int nMessage, const RecordReport& report) override;
-    void PostRecord(int nMessage, std::unique_ptr<RecordReport> pReport) override;
-    void PostProgress(int64_t nNumber) override;
+    // What the worker calls, from its own thread. A member of its own, not a
+    // base: its virtual table stays put while the run's destructor waits for
+    // the worker, and what it calls here is not virtual.
+    class CWorkerLink final : public IRecordSearchReceiver {
+    public:
+        explicit CWorkerLink(CSearchRun& run)
+            : m_Run(run)
+        {}
+        void SendRecord(int nMessage, const RecordReport& report) override { m_Run.SendRecord(nMessage, report); }
+        void PostRecord(int nMessage, std::unique_ptr<RecordReport> pReport) override
+        {
+            m_Run.PostRecord(nMessage, std::move(pReport));
+        }
+        void PostProgress(int64_t nNumber) override { m_Run.PostProgress(nNumber); }
+        void FinishSearch() override { m_Run.FinishSearch(); }
+
+    private:
+        CSearchRun& m_Run;
+    };
+
+    void SendRecord(int nMessage, const RecordReport& report);
+    void PostRecord(int nMessage, std::unique_ptr<RecordReport> pReport);
+    void PostProgress(int64_t nNumber);
+    // The worker's end actions.
+    void FinishSearch();
 
     bool LaunchWorker();
     void WaitForWorker();
@@ -81,4 +99,5 @@ private:
     // number the worker reported.
     std::atomic<int64_t> m_nNewestProgress = 0;
     std::atomic<bool> m_bProgressQueued = false;
+    CWorkerLink m_WorkerLink{*this};
 };
