@@ -231,13 +231,36 @@ TEST_F(CShellTest, TitleBarDoubleClickMaximizesButLeavesTheOption)
     EXPECT_FALSE(UpdatedAction(QStringLiteral("&Window"), ID_SHOW_MAXIMIZED)->isChecked());
 }
 
-// Record-search views whose Start button is disabled count as running.
+// Record-search windows whose search runs, started and stopped through their
+// buttons: a search of a range too long to end during a test.
 class CRunningSearchTest : public CShellTest {
 protected:
-    QWidget* OpenSearchWindowStart()
+    CFormView* OpenSearchWindow()
     {
         Frame()->SendCommand(ID_VIEW_MAXIMA);
-        return Active()->GetActiveView()->GetDlgItem(IDC_START);
+        return static_cast<CFormView*>(Active()->GetActiveView());
+    }
+
+    static void StartSearch(CFormView* pView)
+    {
+        AnswerNextModal([](QWidget* pDialog) {
+            TypeInto(pDialog, IDC_FIRST_EDIT, QStringLiteral("1"));
+            TypeInto(pDialog, IDC_LAST_EDIT, QStringLiteral("999999999999999999"));
+            ClickDialogButton(pDialog, IDOK);
+        });
+        QTest::mouseClick(pView->GetDlgItemAs<QPushButton>(IDC_START), Qt::LeftButton);
+    }
+
+    CFormView* OpenSearchWindowAndStart()
+    {
+        CFormView* pView = OpenSearchWindow();
+        StartSearch(pView);
+        return pView;
+    }
+
+    static void StopSearch(CFormView* pView)
+    {
+        QTest::mouseClick(pView->GetDlgItemAs<QPushButton>(IDC_STOP), Qt::LeftButton);
     }
 
     bool ExitEnabled() const { return UpdatedAction(QStringLiteral("&File"), ID_APP_EXIT)->isEnabled(); }
@@ -246,14 +269,13 @@ protected:
 TEST_F(CRunningSearchTest, ExitIsGrayedAndTheFrameStaysOpenWhileAnySearchRuns)
 {
     Start();
-    QWidget* pFirst = OpenSearchWindowStart();
-    QWidget* pSecond = OpenSearchWindowStart();
+    CFormView* pFirst = OpenSearchWindow();
+    CFormView* pSecond = OpenSearchWindow();
     ASSERT_NE(pFirst, nullptr);
     EXPECT_TRUE(ExitEnabled());
 
-    pFirst->setEnabled(false);
-    pSecond->setEnabled(false);
-    Frame()->UpdateCloseItem(true);
+    StartSearch(pFirst);
+    StartSearch(pSecond);
     EXPECT_FALSE(Frame()->IsCloseItemEnabled());
     EXPECT_FALSE(ExitEnabled());
     EXPECT_FALSE(Frame()->close());
@@ -264,8 +286,7 @@ TEST_F(CRunningSearchTest, ExitIsGrayedAndTheFrameStaysOpenWhileAnySearchRuns)
               QStringLiteral("Tessaline cannot close while record searches run: stop them first in ")
                   + captions.join(QStringLiteral(", ")) + u'.');
 
-    pFirst->setEnabled(true);
-    Frame()->UpdateCloseItem(true);
+    StopSearch(pFirst);
     EXPECT_FALSE(Frame()->IsCloseItemEnabled());
     EXPECT_FALSE(ExitEnabled());
     EXPECT_FALSE(Frame()->close());
@@ -273,8 +294,7 @@ TEST_F(CRunningSearchTest, ExitIsGrayedAndTheFrameStaysOpenWhileAnySearchRuns)
               QStringLiteral("Tessaline cannot close while a record search runs: stop it first in ") + captions[1]
                   + u'.');
 
-    pSecond->setEnabled(true);
-    Frame()->UpdateCloseItem(true);
+    StopSearch(pSecond);
     EXPECT_TRUE(Frame()->IsCloseItemEnabled());
     EXPECT_TRUE(ExitEnabled());
     EXPECT_TRUE(Frame()->close());
@@ -283,9 +303,9 @@ TEST_F(CRunningSearchTest, ExitIsGrayedAndTheFrameStaysOpenWhileAnySearchRuns)
 TEST_F(CRunningSearchTest, RecountFromAWorkerThreadRunsOnTheUiThread)
 {
     Start();
-    OpenSearchWindowStart()->setEnabled(false);
-    OpenSearchWindowStart();
-    OpenSearchWindowStart()->setEnabled(false);
+    CFormView* pFirst = OpenSearchWindowAndStart();
+    OpenSearchWindow();
+    CFormView* pThird = OpenSearchWindowAndStart();
     Frame()->SendCommand(ID_VIEW_SINGLE);
 
     std::promise<int> counted;
@@ -299,6 +319,8 @@ TEST_F(CRunningSearchTest, RecountFromAWorkerThreadRunsOnTheUiThread)
     worker.join();
     EXPECT_EQ(result.get(), 2);
     EXPECT_FALSE(Frame()->IsCloseItemEnabled());
+    StopSearch(pFirst);
+    StopSearch(pThird);
 }
 
 // Real searches, started and stopped through the windows: Exit stays grayed
@@ -307,27 +329,15 @@ TEST_F(CRunningSearchTest, RecountFromAWorkerThreadRunsOnTheUiThread)
 TEST_F(CRunningSearchTest, RealSearchesGuardTheProgramUntilTheyEnd)
 {
     Start();
-    const auto startSearch = [this](const char* pszLast) {
-        Frame()->SendCommand(ID_VIEW_MAXIMA);
-        CChildFrame* pChild = Active();
-        AnswerNextModal([pszLast](QWidget* pDialog) {
-            TypeInto(pDialog, IDC_FIRST_EDIT, QStringLiteral("1"));
-            TypeInto(pDialog, IDC_LAST_EDIT, QString::fromLatin1(pszLast));
-            ClickDialogButton(pDialog, IDOK);
-        });
-        auto* pView = static_cast<CFormView*>(pChild->GetActiveView());
-        QTest::mouseClick(pView->GetDlgItemAs<QPushButton>(IDC_START), Qt::LeftButton);
-        return pView;
-    };
-    CFormView* pClosed = startSearch("999999999999999999");
+    CFormView* pClosed = OpenSearchWindowAndStart();
     EXPECT_FALSE(ExitEnabled());
     EXPECT_TRUE(UpdatedAction(QStringLiteral("&View"), ID_SHOW_CURRENT_NUMBER)->isEnabled());
-    CFormView* pStopped = startSearch("999999999999999999");
+    CFormView* pStopped = OpenSearchWindowAndStart();
     EXPECT_FALSE(Frame()->close());
 
     pClosed->GetParentFrame()->close();
     EXPECT_FALSE(ExitEnabled()) << "the other search still runs";
-    QTest::mouseClick(pStopped->GetDlgItemAs<QPushButton>(IDC_STOP), Qt::LeftButton);
+    StopSearch(pStopped);
     EXPECT_TRUE(ExitEnabled());
     EXPECT_FALSE(UpdatedAction(QStringLiteral("&View"), ID_SHOW_CURRENT_NUMBER)->isEnabled());
     EXPECT_TRUE(Frame()->close());

@@ -6,6 +6,7 @@
 #include "engine/RecordScan.h"
 #include "platform/shell/ProfileSettings.h"
 #include "platform/threads/UiThreadCall.h"
+#include "views/maxima/SearchRun.h"
 
 #include <QHeaderView>
 #include <QProgressBar>
@@ -21,6 +22,23 @@ namespace {
 const QString HUGE_LAST = QStringLiteral("999999999999999999");
 
 using CDefaultWindow = CSearchWindow<>;
+
+// A view whose search goes through a run with a test seam of its own.
+template <class TRun>
+class CViewWithRun : public CTessalineView {
+public:
+    CViewWithRun()
+        : CViewWithRun(new TRun)
+    {}
+    TRun& Run() { return *m_pTestRun; }
+
+private:
+    explicit CViewWithRun(TRun* pRun)
+        : CTessalineView(std::unique_ptr<CSearchRun>(pRun))
+        , m_pTestRun(pRun)
+    {}
+    TRun* m_pTestRun;
+};
 
 TEST(RecordSearchView, SearchOfOneToTenListsTheRecordsAndEnds)
 {
@@ -129,10 +147,11 @@ protected:
     int SetDisplayTimer() override { return 0; }
 };
 
-class CNoThreadView : public CTessalineView {
+class CNoThreadRun : public CSearchRun {
 protected:
     bool BeginSearchThread() override { return false; }
 };
+using CNoThreadView = CViewWithRun<CNoThreadRun>;
 
 TEST(RecordSearchView, ATimerThatCannotBeMadeIsReported)
 {
@@ -230,7 +249,7 @@ TEST(RecordSearchView, TwoWindowsSearchAtOnce)
 // waits in the queue, and the bar ends on the newest number.
 TEST(RecordSearchView, ProgressKeepsOneEventQueued)
 {
-    CDefaultWindow window;
+    CSearchWindow<CViewWithRun<CSearchRun>> window;
     class CProgressCounter : public QObject {
     public:
         bool eventFilter(QObject*, QEvent* pEvent) override
@@ -241,7 +260,7 @@ TEST(RecordSearchView, ProgressKeepsOneEventQueued)
         int m_nEvents = 0;
     } counter;
     window.Start(QStringLiteral("1"), QStringLiteral("300001"));
-    window.View().installEventFilter(&counter);
+    window.View().Run().installEventFilter(&counter);
     // Serve only the worker's requests until the range is done, so every
     // progress report it posts meanwhile meets the one still queued.
     while (window.IsEnabled(IDC_STOP)) {
@@ -252,7 +271,7 @@ TEST(RecordSearchView, ProgressKeepsOneEventQueued)
     EXPECT_LE(counter.m_nEvents, 1);
     const auto* pBar = window.View().GetDlgItemAs<QProgressBar>(IDC_PROGRESS);
     EXPECT_EQ(pBar->value(), pBar->maximum()) << "the end shows the whole range done";
-    window.View().removeEventFilter(&counter);
+    window.View().Run().removeEventFilter(&counter);
 }
 
 TEST(RecordSearchView, TabsShowOneListAtTheListRectangle)
@@ -298,19 +317,24 @@ TEST(RecordSearchView, ElapsedTextHasThreeForms)
         EXPECT_EQ(CTessalineView::ElapsedText(c.nMs), QString(c.pszText)) << c.nMs;
 }
 
-// A worker that lingers between its end actions and its done signal.
-class CLateDoneView : public CTessalineView {
+// A worker that lingers between its end actions and its done signal: the
+// engine's worker, with a pause once a finished range has returned.
+class CLateDoneRun : public CSearchRun {
 public:
-    int64_t Current() const { return m_Search.m_nCurrent.load(); }
-    bool TakeDoneSignal() { return m_Search.m_DoneEvent.TryWait(); }
+    bool DoneSignalled() { return m_Search.m_DoneEvent.TryWait(); }
 
 protected:
-    void FinishSearch() override
+    bool BeginSearchThread() override
     {
-        CTessalineView::FinishSearch();
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::thread([pSearch = &m_Search]() {
+            if (pSearch->m_StartEvent.Wait() && !pSearch->m_StopEvent.TryWait() && RunRecordSearch(*pSearch) == 1)
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            pSearch->m_DoneEvent.Set();
+        }).detach();
+        return true;
     }
 };
+using CLateDoneView = CViewWithRun<CLateDoneRun>;
 
 // Start enabled again while the old worker has yet to signal done: the new
 // search waits for that signal, so that Stop cannot take it for the new
@@ -324,20 +348,21 @@ TEST(RecordSearchView, StartRightAfterTheEndWaitsForTheOldWorker)
     ASSERT_TRUE(window.WaitForRows(IDC_MAXIMUM_LIST, 5));
     QTest::qWait(300);  // the old worker's done signal has come by now
     window.Stop();
-    const int64_t nStoppedAt = window.View().Current();
+    const int64_t nStoppedAt = window.View().Run().CurrentNumber();
     QTest::qWait(100);
-    EXPECT_EQ(window.View().Current(), nStoppedAt) << "the worker still runs after Stop";
-    EXPECT_FALSE(window.View().TakeDoneSignal()) << "Stop returned on an old worker's done signal";
+    EXPECT_EQ(window.View().Run().CurrentNumber(), nStoppedAt) << "the worker still runs after Stop";
+    EXPECT_FALSE(window.View().Run().DoneSignalled()) << "Stop returned on an old worker's done signal";
 }
 
-// A window whose end pause is short, so that many searches end in a test.
-class CQuickEndView : public CTessalineView {
+// A search whose end pause is short, so that many searches end in a test.
+class CQuickEndRun : public CSearchRun {
 public:
-    CQuickEndView()
+    CQuickEndRun()
     {
         m_Search.m_fnPause = [](uint32_t) { std::this_thread::sleep_for(std::chrono::milliseconds(15)); };
     }
 };
+using CQuickEndView = CViewWithRun<CQuickEndRun>;
 
 // Random Start and Stop, also Stop in the end pause and Start the moment a
 // search has ended: the buttons never both enable, nothing hangs, and a

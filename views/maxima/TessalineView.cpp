@@ -6,15 +6,14 @@
 #include "platform/dialogs/DialogControls.h"
 #include "platform/dialogs/ReadOnlyField.h"
 #include "platform/dialogs/TabCtrl.h"
-#include "platform/threads/UiThreadCall.h"
 #include "res/resource.h"
 #include "views/common/GroupedNumber.h"
 #include "views/common/ListColumns.h"
 #include "views/common/ListExport.h"
 #include "views/common/RangeDialog.h"
 #include "views/maxima/RecordListModel.h"
+#include "views/maxima/SearchRun.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QProgressBar>
@@ -26,21 +25,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int SEARCH_EVENTS[] = {WM_SEARCH_PROGRESS, WM_SEARCH_LENGTH_RECORD, WM_SEARCH_MAX_RECORD};
-
-// A record the worker posted: the event owns its copy of the report.
-class CRecordEvent : public QEvent {
-public:
-    CRecordEvent(int nMessage, std::unique_ptr<RecordReport> pReport)
-        : QEvent(static_cast<QEvent::Type>(nMessage))
-        , m_pReport(std::move(pReport))
-    {}
-    const RecordReport& Report() const { return *m_pReport; }
-
-private:
-    std::unique_ptr<RecordReport> m_pReport;
-};
 
 const SCmdEntry<CTessalineView> COMMANDS[] = {
     {ID_SHOW_CURRENT_NUMBER, &CTessalineView::OnShowCurrentNumber, &CTessalineView::OnUpdateShowCurrentNumber},
@@ -59,18 +43,24 @@ void HideList(QWidget* pList)
 }  // namespace
 
 CTessalineView::CTessalineView(QWidget* pParent)
+    : CTessalineView(std::make_unique<CSearchRun>(), pParent)
+{}
+
+CTessalineView::CTessalineView(std::unique_ptr<CSearchRun> pRun, QWidget* pParent)
     : CFormView(IDD_MAXIMA_VIEW, pParent)
     , m_pTabCtrl(GetDlgItemAs<CTabCtrl>(IDC_SEARCH_TAB))
     , m_pMaximumList(GetDlgItemAs<QTreeView>(IDC_MAXIMUM_LIST))
     , m_pLengthList(GetDlgItemAs<QTreeView>(IDC_LENGTH_LIST))
     , m_pMaximumRows(new CRecordListModel(QStringLiteral("Max. Value"), this))
     , m_pLengthRows(new CRecordListModel(QStringLiteral("Length"), this))
+    , m_pRun(std::move(pRun))
 {
     m_Progress.Attach(GetDlgItemAs<QProgressBar>(IDC_PROGRESS));
     connect(GetDlgItemAs<QPushButton>(IDC_START), &QPushButton::clicked, this, &CTessalineView::OnStart);
     connect(GetDlgItemAs<QPushButton>(IDC_STOP), &QPushButton::clicked, this, &CTessalineView::OnStop);
     connect(m_pTabCtrl, &CTabCtrl::SelChanging, this, &CTessalineView::OnTabSelChanging);
     connect(m_pTabCtrl, &CTabCtrl::SelChange, this, &CTessalineView::OnTabSelChange);
+    ConnectRun();
 }
 
 // A search still running when the view goes (its window closed, or the whole
@@ -78,8 +68,18 @@ CTessalineView::CTessalineView(QWidget* pParent)
 // it shares with the view, nor report to a view that is gone.
 CTessalineView::~CTessalineView()
 {
-    if (m_bWorkerAlive)
+    if (m_pRun->HasWorker())
         OnStop();
+}
+
+// Both ends of a search, Stop's and the range's, leave the form idle.
+void CTessalineView::ConnectRun()
+{
+    connect(m_pRun.get(), &CSearchRun::RecordReported, this, &CTessalineView::OnRecord);
+    connect(m_pRun.get(), &CSearchRun::ProgressReported, this,
+            [this](int64_t nNumber) { m_Progress.SetPos64(nNumber); });
+    connect(m_pRun.get(), &CSearchRun::Finished, this, &CTessalineView::OnSearchEnded);
+    connect(m_pRun.get(), &CSearchRun::Stopped, this, &CTessalineView::OnSearchEnded);
 }
 
 bool CTessalineView::OnCmdMsg(int nId, SCmdUI* pUpdate)
@@ -89,8 +89,6 @@ bool CTessalineView::OnCmdMsg(int nId, SCmdUI* pUpdate)
 
 void CTessalineView::OnInitialUpdate()
 {
-    m_Search.m_nFirst = 1;
-    m_Search.m_nLast = 1000000;
     GetDlgItem(IDC_STOP)->setEnabled(false);
     m_Progress.SetRange(0, 100);
     m_Progress.SetPos(0);
@@ -176,6 +174,8 @@ void CTessalineView::OnTabSelChange()
         PlaceList(pList);
 }
 
+// The worker waits for its start signal, and its reports are handed over
+// only when this thread serves them, so the form is cleared before any comes.
 void CTessalineView::OnStart()
 {
     CRangeDialog dialog;
@@ -184,42 +184,17 @@ void CTessalineView::OnStart()
     dialog.m_strLast = m_strLast;
     if (dialog.DoModal() != IDOK)
         return;
-    if (!LaunchWorker()) {
+    const int nThreads = GetProfileInt(OPTIONS_SECTION, SEARCH_THREADS_ENTRY, 0);
+    if (!m_pRun->Start(dialog.m_nFirst, dialog.m_nLast, nThreads)) {
         AfxMessageBox(QString::fromLatin1(THREAD_FAILED_MESSAGE), EMessageIcon::Exclamation, this);
         return;
     }
     SetRunning(true);
-    m_Search.m_nFirst = dialog.m_nFirst;
-    m_Search.m_nLast = dialog.m_nLast;
-    m_Search.m_nThreads = GetProfileInt(OPTIONS_SECTION, SEARCH_THREADS_ENTRY, 0);
-    ShowNewSearch(dialog.m_strFirst, dialog.m_strLast);
-    m_Search.m_StartEvent.Set();
+    ShowNewSearch(dialog.m_nFirst, dialog.m_nLast, dialog.m_strFirst, dialog.m_strLast);
     UpdateMainFrameCloseItem(true);
 }
 
-// A new worker starts only once the previous one has signalled done and that
-// signal has been taken (it may still be between its end actions and its
-// done signal), and on events cleared of what earlier searches left.
-bool CTessalineView::LaunchWorker()
-{
-    if (m_bWorkerAlive)
-        WaitServingUiThreadCalls(m_Search.m_DoneEvent);
-    m_Search.m_pWindow = this;
-    ResetRecordSearchEvents(m_Search);
-    // Reports the last search still had queued do not belong to the next.
-    for (int nType : SEARCH_EVENTS)
-        QCoreApplication::removePostedEvents(this, nType);
-    m_bProgressQueued = false;
-    m_bWorkerAlive = BeginSearchThread();
-    return m_bWorkerAlive;
-}
-
-bool CTessalineView::BeginSearchThread()
-{
-    return StartRecordSearchThread(&m_Search);
-}
-
-void CTessalineView::ShowNewSearch(const QString& strFirst, const QString& strLast)
+void CTessalineView::ShowNewSearch(int64_t nFirst, int64_t nLast, const QString& strFirst, const QString& strLast)
 {
     m_strFirst = strFirst;
     m_strLast = strLast;
@@ -227,33 +202,22 @@ void CTessalineView::ShowNewSearch(const QString& strFirst, const QString& strLa
     SetDlgItemText(IDC_LAST_EDIT, strLast);
     SetDlgItemText(IDC_RECORD_TEXT, QString());
     SetDlgItemText(IDC_ELAPSED_TEXT, QString());
-    m_Progress.SetRange64(m_Search.m_nFirst, m_Search.m_nLast);
-    m_Progress.SetPos64(m_Search.m_nFirst);
-    m_nNewestProgress = m_Search.m_nFirst;
+    m_Progress.SetRange64(nFirst, nLast);
+    m_Progress.SetPos64(nFirst);
     m_pLengthRows->Clear();
     m_pMaximumRows->Clear();
 }
 
+// The run emits Stopped, which leaves the form idle.
 void CTessalineView::OnStop()
 {
-    StopWorker();
-    SetRunning(false);
-    UpdateMainFrameCloseItem(true);
+    m_pRun->Stop();
 }
 
-// Waits for the worker's end, serving only its synchronous requests: no
-// timer tick can take the done signal meanwhile.
-void CTessalineView::StopWorker()
+void CTessalineView::OnSearchEnded()
 {
-    if (!m_bWorkerAlive)
-        return;
-    m_Search.m_StopEvent.Set();
-    m_Search.m_StartEvent.Set();  // a worker still waiting for its start leaves at once
-    WaitServingUiThreadCalls(m_Search.m_DoneEvent);
-    m_bWorkerAlive = false;
-    // What the worker posted before it ended is listed now, in its order:
-    // after Stop the window no longer changes.
-    QCoreApplication::sendPostedEvents(this, 0);
+    SetRunning(false);
+    UpdateMainFrameCloseItem(true);
 }
 
 // Stop is disabled before Start is enabled, so the two are never enabled
@@ -273,62 +237,7 @@ void CTessalineView::SetRunning(bool bRunning)
 
 bool CTessalineView::IsSearchRunning() const
 {
-    const QWidget* pStart = GetDlgItem(IDC_START);
-    return pStart != nullptr && !pStart->isEnabledTo(this);
-}
-
-void CTessalineView::SendRecord(int nMessage, const RecordReport& report)
-{
-    RunOnUiThread([this, nMessage, &report]() { OnRecord(nMessage, report); });
-}
-
-void CTessalineView::PostRecord(int nMessage, std::unique_ptr<RecordReport> pReport)
-{
-    PostEventFromWorker(this, new CRecordEvent(nMessage, std::move(pReport)));
-}
-
-// The number is kept before the flag is looked at: an event already queued,
-// or the one posted here, shows it.
-void CTessalineView::PostProgress(int64_t nNumber)
-{
-    m_nNewestProgress.store(nNumber);
-    if (!m_bProgressQueued.exchange(true))
-        PostEventFromWorker(this, new QEvent(static_cast<QEvent::Type>(WM_SEARCH_PROGRESS)));
-}
-
-// The bar ends full, whatever progress report is still queued (one that
-// comes later shows the end too).
-void CTessalineView::FinishSearch()
-{
-    RunOnUiThread([this]() {
-        m_nNewestProgress.store(m_Search.m_nLast);
-        m_Progress.SetPos64(m_Search.m_nLast);
-        SetRunning(false);
-        UpdateMainFrameCloseItem(true);
-    });
-}
-
-bool CTessalineView::event(QEvent* pEvent)
-{
-    AcquirePostedEvents();  // any event may be a worker's
-    const int nType = pEvent->type();
-    if (nType == WM_SEARCH_PROGRESS) {
-        OnProgress();
-        return true;
-    }
-    if (nType == WM_SEARCH_LENGTH_RECORD || nType == WM_SEARCH_MAX_RECORD) {
-        OnRecord(nType, static_cast<CRecordEvent*>(pEvent)->Report());
-        return true;
-    }
-    return CFormView::event(pEvent);
-}
-
-// The flag is cleared before the number is read, so a number reported after
-// the read queues an event of its own.
-void CTessalineView::OnProgress()
-{
-    m_bProgressQueued.store(false);
-    m_Progress.SetPos64(m_nNewestProgress.load());
+    return m_pRun->IsRunning();
 }
 
 void CTessalineView::OnRecord(int nMessage, const RecordReport& report)
@@ -374,11 +283,10 @@ void CTessalineView::OnShowCurrentNumber()
     m_nTimer = nTimer;
 }
 
-// Enabled exactly while Stop is: Stop's wait and the end of a range take it
-// away before the search has fully ended.
+// Enabled exactly while the search runs, that is while Stop is.
 void CTessalineView::OnUpdateShowCurrentNumber(SCmdUI& ui)
 {
-    ui.bEnable = GetDlgItem(IDC_STOP)->isEnabledTo(this);
+    ui.bEnable = IsSearchRunning();
 }
 
 int CTessalineView::SetDisplayTimer()
@@ -394,12 +302,11 @@ void CTessalineView::timerEvent(QTimerEvent* pEvent)
         CFormView::timerEvent(pEvent);
         return;
     }
-    if (m_Search.m_DoneEvent.TryWait()) {
-        m_bWorkerAlive = false;
+    if (m_pRun->TakeDoneSignal()) {
         EndCurrentNumberDisplay();
         return;
     }
-    SetDlgItemText(IDC_CURRENT_NUMBER, QString::number(m_Search.m_nCurrent.load(std::memory_order_relaxed)));
+    SetDlgItemText(IDC_CURRENT_NUMBER, QString::number(m_pRun->CurrentNumber()));
 }
 
 void CTessalineView::EndCurrentNumberDisplay()
@@ -412,7 +319,7 @@ void CTessalineView::EndCurrentNumberDisplay()
 // Closing the window of a running search stops it as Stop does first.
 bool CTessalineView::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pEvent->type() == QEvent::Close && pWatched == GetParentFrame() && m_bWorkerAlive)
+    if (pEvent->type() == QEvent::Close && pWatched == GetParentFrame() && m_pRun->HasWorker())
         OnStop();
     return CFormView::eventFilter(pWatched, pEvent);
 }

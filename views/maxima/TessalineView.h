@@ -1,22 +1,23 @@
 // The "Sequences Maxima" window's view: the record search form. Start runs a
-// search of a range on a worker thread, which reports records and progress
-// back; Stop ends it. Its Start button (1008) is disabled exactly while its
-// search runs; IsSearchRunning says so, and the main frame asks it to keep
-// the program open.
+// search of a range (a CSearchRun, which owns the worker) and lists what it
+// reports; Stop ends it. Its Start button (1008) is disabled exactly while
+// its search runs; IsSearchRunning says so, and the main frame asks it to
+// keep the program open.
 #pragma once
 
-#include "engine/RecordSearch.h"
 #include "platform/shell/CmdTarget.h"
 #include "platform/dialogs/FormView.h"
 #include "views/maxima/ScaledProgressCtrl.h"
 
-#include <atomic>
+#include <memory>
 
 class CRecordListModel;
+class CSearchRun;
 class CTabCtrl;
 class QTreeView;
+struct RecordReport;
 
-class CTessalineView : public CFormView, public CCmdTarget, private IRecordSearchReceiver {
+class CTessalineView : public CFormView, public CCmdTarget {
     Q_OBJECT
 public:
     explicit CTessalineView(QWidget* pParent = nullptr);
@@ -29,10 +30,8 @@ public:
     void OnShowCurrentNumber();
     void OnUpdateShowCurrentNumber(SCmdUI& ui);
 
-    // The one definition of a running search, which the main frame's close
-    // guard asks: true from Start until the search has ended, by Stop (its
-    // wait for the worker included) or at the end of the range, that is
-    // while Start is disabled.
+    // Whether the search runs, as its run defines it; the main frame's close
+    // guard asks. Start is disabled exactly meanwhile.
     bool IsSearchRunning() const;
     bool IsShowingCurrentNumber() const { return m_nTimer != -1; }
 
@@ -43,28 +42,19 @@ public:
     static constexpr const char* THREAD_FAILED_MESSAGE = "Unable to Start the Computing Thread ....";
 
 protected:
+    // A view whose search goes through pRun, a run with test seams of its own.
+    explicit CTessalineView(std::unique_ptr<CSearchRun> pRun, QWidget* pParent = nullptr);
+
     void OnInitialUpdate() override;
     void OnSize(int cx, int cy) override;
-    bool event(QEvent* pEvent) override;
     void timerEvent(QTimerEvent* pEvent) override;
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
     // The current-number timer; Qt's id, 0 when it cannot be made.
     virtual int SetDisplayTimer();
-    // The worker for m_Search; false when no thread could be made.
-    virtual bool BeginSearchThread();
-
-    // The worker's end actions, called from its thread.
-    void FinishSearch() override;
-
-    RecordSearchParams m_Search;
 
 private:
-    // What the worker calls, from its own thread.
-    void SendRecord(int nMessage, const RecordReport& report) override;
-    void PostRecord(int nMessage, std::unique_ptr<RecordReport> pReport) override;
-    void PostProgress(int64_t nNumber) override;
-
+    void ConnectRun();
     void SetUpLists();
     void Layout();
     void PlaceList(QTreeView* pList);
@@ -72,12 +62,10 @@ private:
     void OnTabSelChanging();
     void OnTabSelChange();
 
-    bool LaunchWorker();
-    void ShowNewSearch(const QString& strFirst, const QString& strLast);
-    void StopWorker();
+    void ShowNewSearch(int64_t nFirst, int64_t nLast, const QString& strFirst, const QString& strLast);
     void SetRunning(bool bRunning);
     void OnRecord(int nMessage, const RecordReport& report);
-    void OnProgress();
+    void OnSearchEnded();
     void EndCurrentNumberDisplay();
 
     CTabCtrl* m_pTabCtrl;
@@ -85,16 +73,11 @@ private:
     QTreeView* m_pLengthList;
     CRecordListModel* m_pMaximumRows;
     CRecordListModel* m_pLengthRows;
+    std::unique_ptr<CSearchRun> m_pRun;
     CScaledProgressCtrl m_Progress;
     QRect m_rcList;
     int m_nTimer = -1;
     // The texts of the last range, exactly as typed.
     QString m_strFirst = QStringLiteral("1");
     QString m_strLast = QStringLiteral("1000000");
-    // A worker was made and its done signal has not been taken yet.
-    bool m_bWorkerAlive = false;
-    // At most one progress event waits in the queue; it shows the newest
-    // number the worker reported.
-    std::atomic<int64_t> m_nNewestProgress = 0;
-    std::atomic<bool> m_bProgressQueued = false;
 };
