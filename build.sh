@@ -49,7 +49,8 @@ sanitize() {
 
 # The README's pictures: every kind of window, rendered offscreen.
 PICTURES=(main_frame_tile single_data_27 single_graph_27 paths_data_raw paths_data_max_frequency
-          paths_graph_maximum maxima_maximum about_box dialog_range)
+          paths_graph_maximum maxima_maximum about_box dialog_range chart_sequence_readout
+          chart_paths_maximum_log_zoomed)
 pictures() {
     local out
     out=$(mktemp -d)
