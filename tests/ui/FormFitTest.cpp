@@ -4,9 +4,11 @@
 #include "FormFit.h"
 #include "ShellFixture.h"
 
+#include "common/RangeDialogInput.h"
 #include "res/resource.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeView>
 
@@ -165,6 +167,30 @@ TEST_F(CFormShellTest, TabScrollsTheFocusedControlIntoView)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), pList);
     EXPECT_TRUE(pView->viewport()->rect().intersects(RectInViewport(pView, pList)));
+}
+
+// Start and Stop hand the focus to each other: a small record-search window
+// stays scrolled where its buttons are, from Start to the end of the search.
+TEST_F(CFormShellTest, StartAndStopKeepASmallWindowAtItsButtons)
+{
+    CFormView* pView = OpenWindow(ID_VIEW_MAXIMA, SMALL_FRAME);
+    ASSERT_NE(pView, nullptr);
+    Frame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
+    QWidget* pStart = FormControl(pView, IDC_START);
+    QWidget* pStop = FormControl(pView, IDC_STOP);
+    pStart->setFocus(Qt::OtherFocusReason);
+    AnswerRangeDialog(QStringLiteral("1"), QStringLiteral("999999999999999999"));
+    QTest::keyClick(pStart, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_EQ(Frame()->focusWidget(), pStop) << "the focus that returns when the dialog is gone";
+    EXPECT_EQ(pView->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(pView->verticalScrollBar()->value(), 0);
+    QTest::keyClick(pStop, Qt::Key_Space);
+    QTRY_VERIFY(pStart->isEnabled());
+    EXPECT_EQ(Frame()->focusWidget(), pStart);
+    EXPECT_EQ(pView->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(pView->verticalScrollBar()->value(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, CFormFitTest,

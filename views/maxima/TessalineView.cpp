@@ -221,18 +221,22 @@ void CTessalineView::OnSearchEnded()
 }
 
 // Stop is disabled before Start is enabled, so the two are never enabled
-// together.
+// together. The button turned off hands the keyboard focus to the one
+// turned on: left to itself, the focus would move on to the next control,
+// and a window smaller than its form would scroll away from the buttons.
 void CTessalineView::SetRunning(bool bRunning)
 {
-    QWidget* pStart = GetDlgItem(IDC_START);
-    QWidget* pStop = GetDlgItem(IDC_STOP);
-    if (bRunning) {
-        pStart->setEnabled(false);
-        pStop->setEnabled(true);
-    } else {
-        pStop->setEnabled(false);
-        pStart->setEnabled(true);
-    }
+    QWidget* pOff = GetDlgItem(bRunning ? IDC_START : IDC_STOP);
+    QWidget* pOn = GetDlgItem(bRunning ? IDC_STOP : IDC_START);
+    // The window's focus widget, whether the window is active or (behind a
+    // dialog that has just closed) about to be again.
+    const bool bHadFocus = pOff->window()->focusWidget() == pOff;
+    if (bHadFocus)
+        pOff->clearFocus();
+    pOff->setEnabled(false);
+    pOn->setEnabled(true);
+    if (bHadFocus)
+        pOn->setFocus(Qt::OtherFocusReason);
 }
 
 bool CTessalineView::IsSearchRunning() const
