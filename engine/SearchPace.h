@@ -30,6 +30,9 @@ public:
     // none before any progress, 0 once the range is done.
     std::optional<double> SecondsLeft() const;
 
+    int64_t First() const { return m_nFirst; }
+    int64_t Last() const { return m_nLast; }
+
     // The expected work of the starts in [nFrom, nTo), in units of one
     // start of weight 1: the integral of max(ln n, 1). Empty ranges weigh 0.
     static long double Work(int64_t nFrom, int64_t nTo);

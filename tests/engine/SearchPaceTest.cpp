@@ -29,13 +29,13 @@ TEST(SearchPace, WorkIsTheIntegralOfTheLogWeight)
         int64_t nFrom, nTo;
         long double expected;
     } cases[] = {
-        {0, 2, 2.0L},                         // weight 1 below e
-        {0, 3, 3.0141186944633743L},          // across e
+        {0, 2, 2.0L},                 // weight 1 below e
+        {0, 3, 3.0141186944633743L},  // across e
         {2, 4, 2.2634592729386077L},
         {1000, 1100, 695.61672568297105L},
-        {5, 5, 0.0L},                         // empty
-        {9, 4, 0.0L},                         // backwards
-        {-10, 2, 2.0L},                       // nothing below 0
+        {5, 5, 0.0L},    // empty
+        {9, 4, 0.0L},    // backwards
+        {-10, 2, 2.0L},  // nothing below 0
         // At the top of the range the closed form still resolves 1000 starts.
         {1000000000000000000 - 1000, 1000000000000000000, 41446.531673892822L},
     };
