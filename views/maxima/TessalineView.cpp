@@ -289,8 +289,8 @@ QString CTessalineView::RateText(double dNumbersPerSecond)
 
 QString CTessalineView::TimeLeftText(double dSeconds)
 {
-    // Beyond what a 64-bit count of seconds holds, as a full range at a
-    // crawl could give, the hours are still a number.
+    // The hours stay a double: a range up to 10^18 at a slow rate leaves
+    // more of them than an int holds.
     const double dWhole = std::ceil(std::max(dSeconds, 0.0));
     if (dWhole >= 3600) {
         const double dHours = std::floor(dWhole / 3600);
