@@ -119,13 +119,15 @@ constexpr std::array MAXIMA_VIEW_CONTROLS{
     SControlTemplate{IDC_PROGRESS, K::ProgressBar, "Progress1", 11, 89, 125, 14, CTL_BORDER},
     SControlTemplate{IDC_ELAPSED_TEXT, K::Label, "", 21, 121, 114, 8, CTL_RIGHT},
     SControlTemplate{IDC_RECORD_TEXT, K::Label, "", 11, 110, 124, 8, CTL_NONE},
+    // Two lines: the rate, and the time left.
+    SControlTemplate{IDC_PACE_TEXT, K::Label, "", 11, 131, 124, 17, CTL_NONE},
     SControlTemplate{IDC_STATIC, K::Label, "From: ", 10, 50, 20, 8, CTL_NONE},
     SControlTemplate{IDC_FIRST_EDIT, K::Edit, "", 35, 48, 80, 14, RO_EDIT},
     SControlTemplate{IDC_STATIC, K::Label, "to", 24, 67, 8, 8, CTL_NONE},
     SControlTemplate{IDC_LAST_EDIT, K::Edit, "", 43, 66, 80, 14, RO_EDIT},
     // The search tests the numbers below LAST; the command line's includes it.
     SControlTemplate{IDC_STATIC, K::Label, "(not included)", 43, 80, 80, 8, CTL_NONE},
-    SControlTemplate{IDC_CURRENT_NUMBER, K::Label, "", 13, 142, 115, 8, CTL_CENTER},
+    SControlTemplate{IDC_CURRENT_NUMBER, K::Label, "", 13, 152, 115, 8, CTL_CENTER},
     SControlTemplate{IDC_STATIC, K::GroupBox, " Start && Stop Computing ", 3, 3, 135, 30, CTL_NONE},
 };
 

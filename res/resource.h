@@ -80,6 +80,7 @@ constexpr int IDC_LENGTH_LIST = 1022;
 constexpr int IDC_PROGRESS = 1025;
 constexpr int IDC_ELAPSED_TEXT = 1026;
 constexpr int IDC_RECORD_TEXT = 1027;
+constexpr int IDC_PACE_TEXT = 1028;  // the record search's rate and time left
 constexpr int IDC_SEARCH_TAB = 1030;
 constexpr int IDC_CURRENT_NUMBER = 1031;
 constexpr int IDC_RESULTS_GROUP = 1033;

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -219,6 +220,24 @@ void RenderSearchWindow(CMainFrame* pFrame, const QDir& outDir)
     Save(pFrame, outDir, QStringLiteral("maxima_length"));
 }
 
+// A record-search window while it searches a range up to 10^18, the current
+// number shown: the rate and time left under the elapsed time, after a few
+// of their one-second updates. The search is stopped after the picture.
+void RenderSearchingWindow(CMainFrame* pFrame, const QDir& outDir)
+{
+    auto* pView = OpenMaximized<CTessalineView>(pFrame, ID_VIEW_MAXIMA);
+    AnswerRangeDialog(QStringLiteral("1"), QStringLiteral("999999999999999999"));
+    pView->OnStart();
+    pView->OnShowCurrentNumber();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 3500)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    Save(pFrame, outDir, QStringLiteral("maxima_searching"));
+    pView->OnStop();
+    Save(pFrame, outDir, QStringLiteral("maxima_stopped"));
+}
+
 // Lets a box's credits roll for nTicks ticks of the scroller's timer, then
 // pictures the box.
 void SaveRolled(CAboutBox* pBox, int nTicks, const QDir& outDir, const QString& name)
@@ -341,6 +360,7 @@ int main(int argc, char** argv)
     RenderSingleWindow(pFrame, outDir);
     RenderPathWindow(pFrame, outDir);
     RenderSearchWindow(pFrame, outDir);
+    RenderSearchingWindow(pFrame, outDir);
     RenderLargeValues(pFrame, outDir);
     RenderChartViews(pFrame, outDir);
     RenderNumberDialogs(outDir);

@@ -23,6 +23,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -60,6 +61,8 @@ CTessalineView::CTessalineView(std::unique_ptr<CSearchRun> pRun, QWidget* pParen
     connect(GetDlgItemAs<QPushButton>(IDC_STOP), &QPushButton::clicked, this, &CTessalineView::OnStop);
     connect(m_pTabCtrl, &CTabCtrl::SelChanging, this, &CTessalineView::OnTabSelChanging);
     connect(m_pTabCtrl, &CTabCtrl::SelChange, this, &CTessalineView::OnTabSelChange);
+    m_PaceTimer.setInterval(PACE_INTERVAL_MS);
+    connect(&m_PaceTimer, &QTimer::timeout, this, &CTessalineView::OnPaceTimer);
     ConnectRun();
 }
 
@@ -78,8 +81,8 @@ void CTessalineView::ConnectRun()
     connect(m_pRun.get(), &CSearchRun::RecordReported, this, &CTessalineView::OnRecord);
     connect(m_pRun.get(), &CSearchRun::ProgressReported, this,
             [this](int64_t nNumber) { m_Progress.SetPos64(nNumber); });
-    connect(m_pRun.get(), &CSearchRun::Finished, this, &CTessalineView::OnSearchEnded);
-    connect(m_pRun.get(), &CSearchRun::Stopped, this, &CTessalineView::OnSearchEnded);
+    connect(m_pRun.get(), &CSearchRun::Finished, this, [this]() { OnSearchEnded(true); });
+    connect(m_pRun.get(), &CSearchRun::Stopped, this, [this]() { OnSearchEnded(false); });
 }
 
 bool CTessalineView::OnCmdMsg(int nId, SCmdUI* pUpdate)
@@ -191,6 +194,7 @@ void CTessalineView::OnStart()
     }
     SetRunning(true);
     ShowNewSearch(dialog.m_nFirst, dialog.m_nLast, dialog.m_strFirst, dialog.m_strLast);
+    StartPace(dialog.m_nFirst, dialog.m_nLast);
     UpdateMainFrameCloseItem(true);
 }
 
@@ -214,8 +218,9 @@ void CTessalineView::OnStop()
     m_pRun->Stop();
 }
 
-void CTessalineView::OnSearchEnded()
+void CTessalineView::OnSearchEnded(bool bFinished)
 {
+    EndPace(bFinished);
     SetRunning(false);
     UpdateMainFrameCloseItem(true);
 }
@@ -271,6 +276,84 @@ QString CTessalineView::ElapsedText(uint32_t nMilliseconds)
         .arg(nHours == 1 ? QStringLiteral("Hour") : QStringLiteral("Hours"))
         .arg(nMilliseconds % 3600000 / 60000)
         .arg(nSeconds);
+}
+
+QString CTessalineView::RateText(double dNumbersPerSecond)
+{
+    if (dNumbersPerSecond >= 1e9)
+        return QStringLiteral("%1 billion numbers/s").arg(dNumbersPerSecond / 1e9, 0, 'f', 3);
+    if (dNumbersPerSecond >= 1e6)
+        return QStringLiteral("%1 million numbers/s").arg(dNumbersPerSecond / 1e6, 0, 'f', 3);
+    return QStringLiteral("%1 numbers/s").arg(qRound64(dNumbersPerSecond));
+}
+
+QString CTessalineView::TimeLeftText(double dSeconds)
+{
+    // The hours stay a double: a range up to 10^18 at a slow rate leaves
+    // more of them than an int holds.
+    const double dWhole = std::ceil(std::max(dSeconds, 0.0));
+    if (dWhole >= 3600) {
+        const double dHours = std::floor(dWhole / 3600);
+        const int nMinutes = static_cast<int>((dWhole - dHours * 3600) / 60);
+        return QStringLiteral("%1 h %2 min").arg(dHours, 0, 'f', 0).arg(nMinutes);
+    }
+    const int nSeconds = static_cast<int>(dWhole);
+    if (nSeconds >= 60)
+        return QStringLiteral("%1 min %2 s").arg(nSeconds / 60).arg(nSeconds % 60);
+    return QStringLiteral("%1 s").arg(nSeconds);
+}
+
+QString CTessalineView::PaceText(const CSearchPace& pace)
+{
+    const std::optional<double> rate = pace.Rate();
+    const std::optional<double> left = pace.SecondsLeft();
+    if (!rate || !left)
+        return QStringLiteral("estimating...");
+    return QStringLiteral("%1\nabout %2 left").arg(RateText(*rate), TimeLeftText(*left));
+}
+
+QString CTessalineView::AverageRateText(const CSearchPace& pace)
+{
+    const std::optional<double> rate = pace.AverageRate();
+    return rate ? QStringLiteral("Average %1").arg(RateText(*rate)) : QString();
+}
+
+void CTessalineView::StartPace(int64_t nFirst, int64_t nLast)
+{
+    m_Pace.emplace(nFirst, nLast);
+    SetDlgItemText(IDC_PACE_TEXT, QString());
+    m_PaceClock.start();
+    m_PaceTimer.start();
+}
+
+// The worker's published number is where it works now; the starts below it
+// are done.
+void CTessalineView::OnPaceTimer()
+{
+    m_Pace->AddSample(static_cast<uint64_t>(m_PaceClock.elapsed()), m_pRun->CurrentNumber());
+    SetDlgItemText(IDC_PACE_TEXT, PaceText(*m_Pace));
+}
+
+// The line keeps the search's average rate, a result worth keeping beside
+// the elapsed time. A finished range was done before the worker's pause at
+// its end, which is no part of its rate; a stopped one is done below the
+// number the worker was at. A search that computed for less than a second
+// shows none: a rate over a few milliseconds says little.
+void CTessalineView::EndPace(bool bFinished)
+{
+    if (!m_PaceTimer.isActive())
+        return;
+    m_PaceTimer.stop();
+    uint64_t nMs = static_cast<uint64_t>(m_PaceClock.elapsed());
+    if (bFinished)
+        nMs -= std::min<uint64_t>(nMs, SEARCH_END_PAUSE_MS);
+    if (nMs < PACE_INTERVAL_MS) {
+        SetDlgItemText(IDC_PACE_TEXT, QString());
+        return;
+    }
+    CSearchPace whole(m_Pace->First(), m_Pace->Last());
+    whole.AddSample(nMs, bFinished ? m_Pace->Last() : m_pRun->CurrentNumber());
+    SetDlgItemText(IDC_PACE_TEXT, AverageRateText(whole));
 }
 
 void CTessalineView::OnShowCurrentNumber()

@@ -7,9 +7,14 @@
 
 #include "platform/shell/CmdTarget.h"
 #include "platform/dialogs/FormView.h"
+#include "engine/SearchPace.h"
 #include "views/maxima/ScaledProgressCtrl.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
+
 #include <memory>
+#include <optional>
 
 class CRecordListModel;
 class CSearchRun;
@@ -37,6 +42,18 @@ public:
 
     // "%d Sec. %d mSec." and its minute and hour forms.
     static QString ElapsedText(uint32_t nMilliseconds);
+    // The pace line while a search runs: its rate, and the time left or
+    // "estimating..." before any progress.
+    static QString PaceText(const CSearchPace& pace);
+    // The pace line once a search has ended: its average rate.
+    static QString AverageRateText(const CSearchPace& pace);
+    // "1.235 million numbers/s", "2.500 billion numbers/s", "950 numbers/s".
+    static QString RateText(double dNumbersPerSecond);
+    // Whole seconds, rounded up: "45 s", "12 min 30 s", "3 h 5 min".
+    static QString TimeLeftText(double dSeconds);
+
+    // The pace line is written at most this often.
+    static constexpr int PACE_INTERVAL_MS = 1000;
 
     static constexpr const char* TIMER_FAILED_MESSAGE = "Unable to Show Current Number Processed ....";
     static constexpr const char* THREAD_FAILED_MESSAGE = "Unable to Start the Computing Thread ....";
@@ -65,8 +82,12 @@ private:
     void ShowNewSearch(int64_t nFirst, int64_t nLast, const QString& strFirst, const QString& strLast);
     void SetRunning(bool bRunning);
     void OnRecord(int nMessage, const RecordReport& report);
-    void OnSearchEnded();
+    // Finished at the end of the range, or stopped.
+    void OnSearchEnded(bool bFinished);
     void EndCurrentNumberDisplay();
+    void StartPace(int64_t nFirst, int64_t nLast);
+    void OnPaceTimer();
+    void EndPace(bool bFinished);
 
     CTabCtrl* m_pTabCtrl;
     QTreeView* m_pMaximumList;
@@ -77,6 +98,11 @@ private:
     CScaledProgressCtrl m_Progress;
     QRect m_rcList;
     int m_nTimer = -1;
+    // The rate and time left: sampled once a PACE_INTERVAL_MS while the
+    // search runs, against a clock started with it.
+    QTimer m_PaceTimer;
+    QElapsedTimer m_PaceClock;
+    std::optional<CSearchPace> m_Pace;
     // The texts of the last range, exactly as typed.
     QString m_strFirst = QStringLiteral("1");
     QString m_strLast = QStringLiteral("1000000");
