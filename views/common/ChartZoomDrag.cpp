@@ -24,25 +24,26 @@ bool CChartZoomDrag::eventFilter(QObject* pObject, QEvent* pEvent)
 {
     if (pObject != &m_Page)
         return false;
-    const auto* pMouse = static_cast<QMouseEvent*>(pEvent);
+    // Cast only once the type says it is a mouse event.
+    const auto mouse = [pEvent]() { return static_cast<const QMouseEvent*>(pEvent); };
     switch (pEvent->type()) {
     case QEvent::MouseButtonPress:
-        if (pMouse->button() != Qt::LeftButton)
+        if (mouse()->button() != Qt::LeftButton)
             return false;
-        OnPress(pMouse->position().toPoint());
+        OnPress(mouse()->position().toPoint());
         return m_bDragging;
     case QEvent::MouseMove:
         if (!m_bDragging)
             return false;
-        OnDrag(pMouse->position().toPoint());
+        OnDrag(mouse()->position().toPoint());
         return true;
     case QEvent::MouseButtonRelease:
-        if (pMouse->button() != Qt::LeftButton || !m_bDragging)
+        if (mouse()->button() != Qt::LeftButton || !m_bDragging)
             return false;
-        OnRelease(pMouse->position().toPoint());
+        OnRelease(mouse()->position().toPoint());
         return true;
     case QEvent::MouseButtonDblClick:
-        if (pMouse->button() != Qt::LeftButton)
+        if (mouse()->button() != Qt::LeftButton)
             return false;
         m_Page.ResetZoom();
         return true;
