@@ -112,9 +112,8 @@ TEST(SearchPaceLine, LineBeforeAndAfterProgress)
     EXPECT_EQ(CTessalineView::AverageRateText(pace), QStringLiteral("Average 100 numbers/s"));
 }
 
-// A range sized from the rate the machine shows (in its first second, slower
-// than later ones), so that it computes for a few seconds: once finished,
-// the line keeps its average rate.
+// A range sized from the rate the machine shows, so that it computes for a
+// few seconds: once finished, the line keeps its average rate.
 TEST(SearchPaceLine, FinishedSearchKeepsItsAverageRate)
 {
     CSearchWindow<> window;
@@ -127,9 +126,16 @@ TEST(SearchPaceLine, FinishedSearchKeepsItsAverageRate)
     window.Stop();
     ASSERT_GT(dRate, 0.0);
 
-    window.Start(QStringLiteral("1"), QString::number(static_cast<qint64>(10 * dRate) + 2));
-    ASSERT_TRUE(window.WaitUntilIdle());
-    const QString strLine = window.Text(IDC_PACE_TEXT);
+    // On a busy machine the first second may be much slower than the rest,
+    // and a range sized from it may end within a second (which keeps no
+    // average): the range grows until the search computes long enough.
+    QString strLine;
+    double dLast = 10 * dRate;
+    for (int nTry = 0; nTry < 6 && strLine.isEmpty(); ++nTry, dLast *= 4) {
+        window.Start(QStringLiteral("1"), QString::number(static_cast<qint64>(dLast) + 2));
+        ASSERT_TRUE(window.WaitUntilIdle());
+        strLine = window.Text(IDC_PACE_TEXT);
+    }
     EXPECT_TRUE(strLine.startsWith(QStringLiteral("Average "))) << strLine.toStdString();
     EXPECT_FALSE(strLine.startsWith(QStringLiteral("Average 0 "))) << strLine.toStdString();
     EXPECT_FALSE(strLine.contains(QStringLiteral("left")));
