@@ -590,6 +590,7 @@ bool CMainFrame::event(QEvent* pEvent)
 
 bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
+    AcquirePostedEvents();  // every event passes here first, also one a worker built
     const EUserInput eInput = UserInputOf(pEvent->type());
     if (eInput == EUserInput::Key || pEvent->type() == QEvent::ApplicationStateChange) {
         UpdateIndicators();

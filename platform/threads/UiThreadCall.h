@@ -30,7 +30,8 @@ void WaitServingUiThreadCalls(CAutoResetEvent& event);
 // Qt hands the event over under its own locks, which the thread sanitizer
 // cannot see (Qt is not built with it); a release here and an acquire in
 // AcquirePostedEvents make the same hand-over visible to it. A receiver
-// calls AcquirePostedEvents before it reads an event posted this way.
+// calls AcquirePostedEvents before it reads an event posted this way, and so
+// does an application-wide event filter, which sees the event first.
 void PostEventFromWorker(QObject* pReceiver, QEvent* pEvent);
 void AcquirePostedEvents();
 
