@@ -96,8 +96,12 @@ std::string WriteFileAtomically(const std::string& szPath, std::string_view text
     const std::string szTarget = FileBehind(szPath);
     const std::filesystem::path path(szTarget);
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    const std::string szTemporary = TemporaryPathOf(szTarget);
-    // What a killed save left behind goes first.
+    // A new file's first save has a temporary name of this process's own: two
+    // searches creating one checkpoint at once must not take each other's
+    // temporary file away. What a killed save left behind goes first.
+    std::string szTemporary = TemporaryPathOf(szTarget);
+    if (eWrite == EFileWrite::CreateNew)
+        szTemporary.append(".").append(std::to_string(::getpid()));
     ::unlink(szTemporary.c_str());
     const int nFile = ::open(szTemporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (nFile < 0)

@@ -23,7 +23,8 @@ std::string WriteFileAtomically(const std::string& szPath, std::string_view text
                                 EFileWrite eWrite = EFileWrite::Replace);
 
 // The temporary file a save of szPath writes first: one name per file, so
-// the next save removes what a killed one left.
+// the next save removes what a killed one left. The first save of a new
+// file (CreateNew) adds its process id to it.
 std::string TemporaryPathOf(const std::string& szPath);
 
 // Reads the whole file into szText; false, with the reason in szError, when
