@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cli/AtomicFile.h"
-#include "cli/Checkpoint.h"
+#include "engine/Checkpoint.h"
 #include "cli/CommandLine.h"
 #include "cli/ProgressMeter.h"
 #include "cli/TableWriter.h"

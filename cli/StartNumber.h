@@ -4,9 +4,7 @@
 #include <string>
 #include <string_view>
 
-// The largest start number the command line takes: one below INT64_MAX, so
-// that one past the last start of a range still fits a signed 64-bit number.
-inline constexpr int64_t MAX_START_NUMBER = 9'223'372'036'854'775'806;
+#include "engine/RecordScan.h"
 
 // A start number read from an argument, or why it was refused.
 struct SStartNumber {

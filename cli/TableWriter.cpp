@@ -1,6 +1,6 @@
 #include "cli/TableWriter.h"
 
-#include "cli/WideNumberText.h"
+#include "engine/WideNumberText.h"
 
 CTableWriter::CTableWriter(std::FILE* pOut, EOutputFormat eFormat, bool bGroup)
     : m_pOut(pOut)

@@ -21,6 +21,10 @@ inline constexpr int RECORD_SCAN_BLOCK_MS = 10;
 // More worker threads than this are not made, whatever a job asks.
 inline constexpr int RECORD_SCAN_MAX_THREADS = 256;
 
+// The largest start number a search takes: one below INT64_MAX, so that one
+// past the last start of a range still fits a signed 64-bit number.
+inline constexpr int64_t MAX_START_NUMBER = 9'223'372'036'854'775'806;
+
 struct SRecordScanJob {
     int64_t m_nFirst = 1;       // the first start tested, 1 or more
     int64_t m_nEnd = 1;         // one past the last start tested

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "ChildProcess.h"
-#include "cli/Checkpoint.h"
+#include "engine/Checkpoint.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "ChildProcess.h"
-#include "cli/WideNumberText.h"
+#include "engine/WideNumberText.h"
 #include "engine/FrequencyCounter.h"
 #include "engine/RecordScan.h"
 #include "engine/SequenceStepper.h"

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <functional>
 
-#include "cli/Checkpoint.h"
+#include "engine/Checkpoint.h"
 #include "cli/HelpFormatter.h"
 #include "cli/StartNumber.h"
-#include "cli/WideNumberText.h"
+#include "engine/WideNumberText.h"
 
 namespace {
 

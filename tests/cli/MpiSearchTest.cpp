@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "ChildProcess.h"
-#include "cli/Checkpoint.h"
+#include "engine/Checkpoint.h"
 
 namespace {
 

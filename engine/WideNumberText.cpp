@@ -1,4 +1,4 @@
-#include "cli/WideNumberText.h"
+#include "engine/WideNumberText.h"
 
 #include <algorithm>
 #include <charconv>

@@ -41,3 +41,7 @@ std::string CheckpointToText(const SCheckpoint& checkpoint);
 // The checkpoint of a text, or nothing and the reason in szError: not a
 // checkpoint, damaged (checksum), or a state no search can be in.
 std::optional<SCheckpoint> CheckpointFromText(std::string_view text, std::string& szError);
+
+// Whether a text calls itself a record search checkpoint, whole or damaged:
+// what tells such a file from any other file the window program is given.
+bool NamesItselfCheckpoint(std::string_view text);

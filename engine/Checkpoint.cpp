@@ -1,12 +1,11 @@
-#include "cli/Checkpoint.h"
+#include "engine/Checkpoint.h"
 
 #include <nlohmann/json.hpp>
 
 #include <charconv>
 #include <cstdio>
 
-#include "cli/StartNumber.h"
-#include "cli/WideNumberText.h"
+#include "engine/WideNumberText.h"
 #include "engine/SequenceStepper.h"
 
 namespace {
@@ -248,4 +247,9 @@ std::optional<SCheckpoint> CheckpointFromText(std::string_view text, std::string
         szError = "is damaged or is not a checkpoint (no valid JSON)";
     } catch (const json::exception&) {}
     return std::nullopt;
+}
+
+bool NamesItselfCheckpoint(std::string_view text)
+{
+    return text.find(FORMAT_NAME) != std::string_view::npos;
 }
