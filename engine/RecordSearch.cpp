@@ -59,6 +59,7 @@ int CRecordSearch::Run()
     SRecordScanJob job;
     job.m_nFirst = m_nFirst;
     job.m_nEnd = m_Params.m_nLast;
+    job.m_Records = m_Params.m_Running;
     job.m_nThreads = m_Params.m_nThreads;
     job.m_nBlockSize = m_Params.m_nBlockSize;
     job.m_fnStop = [this] { return IsStopAsked(); };
@@ -74,14 +75,16 @@ int CRecordSearch::Run()
 // Asked before each block: the block's first number is the one worked on.
 bool CRecordSearch::IsStopAsked()
 {
-    // Only atomicity matters to the reader: no ordering is needed.
-    m_Params.m_nCurrent.store(m_nNext, std::memory_order_relaxed);
+    m_Params.m_nCurrent.store(m_nNext, std::memory_order_release);
     m_bStopped = m_Params.m_StopEvent.TryWait();
     return m_bStopped;
 }
 
 void CRecordSearch::OnRecord(const SFoundRecord& record)
 {
+    RecordReport& report = record.m_eKind == ERecordKind::Maximum ? m_MaxReport : m_LengthReport;
+    report.m_Found = {record, m_Params.m_nElapsedBaseMs + Elapsed()};
+    report.m_nElapsed = static_cast<uint32_t>(report.m_Found.m_nElapsedMs);
     if (record.m_eKind == ERecordKind::Maximum)
         ReportMaximum(record.m_nNumber, record.m_Max);
     else
@@ -101,7 +104,6 @@ void CRecordSearch::ReportMaximum(int64_t nNumber, const CWideNumber& max)
     WriteGroupedText(m_MaxReport.m_szNumber, nNumber);
     max.ToText(m_MaxReport.m_szMaximum);
     GroupDigits(m_MaxReport.m_szMaximum, m_MaxReport.m_szMaximum);
-    m_MaxReport.m_nElapsed = Elapsed();
     Deliver(WM_SEARCH_MAX_RECORD, m_MaxReport);
 }
 
@@ -111,7 +113,6 @@ void CRecordSearch::ReportLength(int64_t nNumber, int32_t nLength)
         return;
     WriteGroupedText(m_LengthReport.m_szNumber, nNumber);
     m_LengthReport.m_nLength = nLength;
-    m_LengthReport.m_nElapsed = Elapsed();
     Deliver(WM_SEARCH_LENGTH_RECORD, m_LengthReport);
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/AutoResetEvent.h"
+#include "engine/Checkpoint.h"
 #include "engine/WideNumber.h"
 
 // The record search: a worker thread walks a range of start numbers, with
@@ -33,6 +34,9 @@ struct RecordReport {
     int32_t m_nLength = 0;
     char m_szMaximum[NUMBER_TEXT_SIZE] = {};
     uint32_t m_nElapsed = 0;  // milliseconds since the search started, modulo 2^32
+    // The record itself, and its time summed over every session of the
+    // search, as a saved search keeps it.
+    STimedRecord m_Found;
 };
 
 // The view window as the worker sees it. All calls come from the worker
@@ -75,11 +79,17 @@ struct RecordSearchParams {
     int64_t m_nFirst = 0;
     int64_t m_nLast = 0;  // not itself tested
     int m_nThreads = 0;   // threads that compute; 0 or less: one per core
+    // A search that goes on from a saved one starts from its records and
+    // adds the time of its earlier sessions to every record's time.
+    SRunningRecords m_Running;
+    int64_t m_nElapsedBaseMs = 0;
     // Start numbers per block of the scan; 0 sizes blocks by time. Stop is
     // seen, and progress posted, between blocks.
     int64_t m_nBlockSize = 0;
     // The first start number of the block being merged; once the range is
-    // finished, the last one tested.
+    // finished, the last one tested. Stored with release after every record
+    // below it was handed over, so a reader that acquires it and then takes
+    // the queued reports has them all.
     std::atomic<int64_t> m_nCurrent = 0;
     // Null: records are still tracked, but nothing is reported and the end
     // actions are skipped.

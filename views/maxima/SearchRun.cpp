@@ -35,7 +35,7 @@ CSearchRun::~CSearchRun()
     WaitForWorker();
 }
 
-bool CSearchRun::Start(int64_t nFirst, int64_t nLast, int nThreads)
+bool CSearchRun::Start(int64_t nFirst, int64_t nLast, int nThreads, const SSearchResume& resume)
 {
     if (m_bRunning)
         Stop();
@@ -44,6 +44,9 @@ bool CSearchRun::Start(int64_t nFirst, int64_t nLast, int nThreads)
     m_Search.m_nFirst = nFirst;
     m_Search.m_nLast = nLast;
     m_Search.m_nThreads = nThreads;
+    m_Search.m_Running = resume.m_Running;
+    m_Search.m_nElapsedBaseMs = resume.m_nElapsedMs;
+    m_Search.m_nCurrent.store(nFirst, std::memory_order_relaxed);
     m_nNewestProgress = nFirst;
     m_bRunning = true;
     m_Search.m_StartEvent.Set();
@@ -157,4 +160,13 @@ void CSearchRun::OnProgressEvent()
 {
     m_bProgressQueued.store(false);
     emit ProgressReported(m_nNewestProgress.load());
+}
+
+// The number is read first: the worker publishes it once every record below
+// it is handed over, so the reports taken after it hold them all.
+int64_t CSearchRun::EmitQueuedReports()
+{
+    const int64_t nTested = m_Search.m_nCurrent.load(std::memory_order_acquire);
+    QCoreApplication::sendPostedEvents(this);
+    return nTested;
 }

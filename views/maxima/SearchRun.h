@@ -11,6 +11,13 @@
 
 #include <atomic>
 
+// Where a search goes on from a saved one: the records of its earlier
+// sessions and their time.
+struct SSearchResume {
+    SRunningRecords m_Running;
+    int64_t m_nElapsedMs = 0;
+};
+
 class CSearchRun : public QObject {
     Q_OBJECT
 public:
@@ -23,7 +30,9 @@ public:
     // and starts it. A worker of an earlier search is waited for first, and
     // what it still had queued is dropped. False, with nothing changed but
     // the old worker gone, when no thread could be made.
-    bool Start(int64_t nFirst, int64_t nLast, int nThreads);
+    // A resumed search starts from resume's records and adds its time to
+    // every record's.
+    bool Start(int64_t nFirst, int64_t nLast, int nThreads, const SSearchResume& resume = {});
     // Ends the search and waits for the worker, serving its requests, then
     // delivers what it had still queued: after Stop no report comes. Emits
     // Stopped. Nothing to wait for without a worker.
@@ -41,6 +50,10 @@ public:
     bool TakeDoneSignal();
     // The start number the worker is at, as it last published it.
     int64_t CurrentNumber() const { return m_Search.m_nCurrent.load(std::memory_order_relaxed); }
+    // Emits every report the worker has queued and returns a number below
+    // which every start is tested and its records emitted; records at or
+    // above it may have come too. For a snapshot of a running search.
+    int64_t EmitQueuedReports();
 
 signals:
     // A record, WM_SEARCH_MAX_RECORD or WM_SEARCH_LENGTH_RECORD; the report
