@@ -8,6 +8,7 @@
 
 class CAboutBox;
 class CChildFrame;
+class QString;
 class QWidget;
 
 class CAppLink : public CCmdTarget {
@@ -24,6 +25,9 @@ public:
     virtual QWidget* MainWindow() const = 0;
     // A new, empty document of the given type in a new window.
     virtual CChildFrame* OpenNewDocument(int nResourceId) = 0;
+    // A record-search window showing the search kept in the file, or
+    // nullptr after a message that names the file and says why not.
+    virtual CChildFrame* OpenSearchFile(const QString& strPath) = 0;
     // When set, child frames opened with the default show state open maximized.
     virtual bool IsStartMaximized() const = 0;
     virtual void SetStartMaximized(bool bStartMaximized) = 0;

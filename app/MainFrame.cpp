@@ -22,16 +22,20 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
+#include <QUrl>
 
 namespace {
 
@@ -100,6 +104,7 @@ bool CMainFrame::OnCreate()
     if (const QScreen* pScreen = screen())
         resize(pScreen->availableGeometry().size() * 3 / 4);
     qApp->installEventFilter(this);
+    setAcceptDrops(true);
     AfxSetMainFrameLink(this);
     ShowWelcomeBox();
     return true;
@@ -574,6 +579,40 @@ void CMainFrame::ShowWithSavedPlacement(int nCmdShow)
         show();
     } else {
         ShowWindow(this, int(wp.nShowCmd));
+    }
+}
+
+namespace {
+
+// The local files a drag carries; empty when it carries anything else.
+QStringList DroppedFiles(const QMimeData* pData)
+{
+    QStringList files;
+    for (const QUrl& url : pData->urls()) {
+        if (!url.isLocalFile())
+            return {};
+        files << url.toLocalFile();
+    }
+    return files;
+}
+
+}  // namespace
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* pEvent)
+{
+    if (!DroppedFiles(pEvent->mimeData()).isEmpty())
+        pEvent->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* pEvent)
+{
+    const QStringList files = DroppedFiles(pEvent->mimeData());
+    if (files.isEmpty())
+        return;
+    pEvent->acceptProposedAction();
+    for (const QString& strPath : files) {
+        if (CAppLink* pApp = CAppLink::Get())
+            pApp->OpenSearchFile(strPath);
     }
 }
 

@@ -69,6 +69,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* pEvent) override;
+    // Files dropped on the frame open as kept record searches.
+    void dragEnterEvent(QDragEnterEvent* pEvent) override;
+    void dropEvent(QDropEvent* pEvent) override;
     void ExplainRefusedClose();
     bool event(QEvent* pEvent) override;
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;

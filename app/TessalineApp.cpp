@@ -11,6 +11,7 @@
 #include "res/resource.h"
 #include "views/paths/TessalinePathView.h"
 #include "views/single/TessalineSingleView.h"
+#include "views/maxima/SearchFile.h"
 #include "views/maxima/TessalineView.h"
 
 #include <QCoreApplication>
@@ -113,7 +114,9 @@ const SDocTemplate* CTessalineApp::FindTemplate(int nResourceId) const
 }
 
 // No argument: one single-sequence window. The first argument that is not a
-// switch is a file to open; switches alone open nothing.
+// switch is a file to open; switches alone open nothing. A kept record
+// search opens in a record-search window; one that cannot be opened is
+// told, and the program starts without it.
 bool CTessalineApp::ProcessShellCommand(const QStringList& arguments)
 {
     bool bSwitch = false;
@@ -121,6 +124,10 @@ bool CTessalineApp::ProcessShellCommand(const QStringList& arguments)
         if (IsSwitch(argument)) {
             bSwitch = true;
             continue;
+        }
+        if (IsSearchFile(argument)) {
+            OpenSearchFile(argument);
+            return true;
         }
         return OpenDocumentFile(argument) != nullptr;
     }
@@ -173,6 +180,32 @@ void CTessalineApp::OnFileOpen()
         OpenDocumentFile(dialog.selectedFiles().first());
 }
 
+void CTessalineApp::OnFileOpenSearch()
+{
+    QFileDialog dialog(m_pMainFrame.get(), QStringLiteral("Open Search"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({QStringLiteral("Record searches (*.json)"), QStringLiteral("All Files (*)")});
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        OpenSearchFile(dialog.selectedFiles().first());
+}
+
+// The file is read whole and checked before any window opens, so a file
+// that is refused changes nothing.
+CChildFrame* CTessalineApp::OpenSearchFile(const QString& strPath)
+{
+    QString strMessage;
+    const std::optional<SCheckpoint> search = ReadSearchFile(strPath, strMessage);
+    if (!search) {
+        AfxMessageBox(strMessage, EMessageIcon::Exclamation, m_pMainFrame.get());
+        return nullptr;
+    }
+    CChildFrame* pFrame = OpenNewDocument(IDR_MAXIMA_TYPE);
+    if (auto* pView = pFrame != nullptr ? qobject_cast<CTessalineView*>(pFrame->GetActiveView()) : nullptr)
+        pView->ShowKeptSearch(*search);
+    return pFrame;
+}
+
 // The About box, modal, on its own: the welcome box, if it still shows, is
 // another box and goes on its own timer.
 void CTessalineApp::OnAppAbout()
@@ -200,6 +233,7 @@ void CTessalineApp::OnUpdateShowMaximized(SCmdUI& ui)
 const SCmdEntry<CTessalineApp> CTessalineApp::COMMANDS[] = {
     {ID_FILE_NEW, &CTessalineApp::OnFileNew},
     {ID_FILE_OPEN, &CTessalineApp::OnFileOpen},
+    {ID_FILE_OPEN_SEARCH, &CTessalineApp::OnFileOpenSearch},
     {ID_SHOW_MAXIMIZED, &CTessalineApp::OnShowMaximized, &CTessalineApp::OnUpdateShowMaximized},
     {ID_APP_ABOUT, &CTessalineApp::OnAppAbout},
 };

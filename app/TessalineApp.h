@@ -41,6 +41,7 @@ public:
     // A file opened as the first document type; nothing is read from it.
     CChildFrame* OpenDocumentFile(const QString& pathName);
 
+    CChildFrame* OpenSearchFile(const QString& strPath) override;
     // When set, child frames opened with the default show state open maximized.
     bool IsStartMaximized() const override { return m_bStartMaximized; }
     void SetStartMaximized(bool bStartMaximized) override { m_bStartMaximized = bStartMaximized; }
@@ -50,6 +51,7 @@ public:
 private:
     void OnFileNew();
     void OnFileOpen();
+    void OnFileOpenSearch();
     void OnAppAbout();
     // Toggles the start-maximized option and shows the active child, or the
     // main frame when no child is open, maximized or normal to match.

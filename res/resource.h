@@ -31,6 +31,8 @@ constexpr int ID_VIEW_MULTIPLE = 32776;
 constexpr int ID_VIEW_MAXIMA = 32777;
 constexpr int ID_SHOW_CURRENT_NUMBER = 32778;
 constexpr int ID_SHOW_MAXIMIZED = 32779;
+constexpr int ID_FILE_OPEN_SEARCH = 32780;  // "Open Search...": a record search kept in a file
+constexpr int ID_FILE_SAVE_SEARCH = 32781;  // "Save Search...": the active record search to a file
 
 // Commands of the platform
 constexpr int ID_FILE_NEW = 57600;

@@ -40,3 +40,23 @@ void MessageBeep()
 {
     QApplication::beep();
 }
+
+EAnswer AskMessageBox(const QString& text, EQuestion eQuestion, QWidget* pParent)
+{
+    if (pParent == nullptr)
+        pParent = QApplication::activeWindow();
+    const bool bSave = eQuestion == EQuestion::SaveDiscardCancel;
+    const QMessageBox::StandardButton yes = bSave ? QMessageBox::Save : QMessageBox::Yes;
+    const QMessageBox::StandardButton no = bSave ? QMessageBox::Discard : QMessageBox::No;
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text, yes | no | QMessageBox::Cancel,
+                    pParent);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    SetFixedFrame(box);
+    const int nButton = box.exec();
+    if (nButton == yes)
+        return bSave ? EAnswer::Save : EAnswer::Yes;
+    if (nButton == no)
+        return bSave ? EAnswer::Discard : EAnswer::No;
+    return EAnswer::Cancel;
+}

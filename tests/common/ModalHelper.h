@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -47,5 +49,36 @@ inline void AcceptNextMessageBox(QString* pText)
             *pText = MessageBoxText(modal);
         if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->accept();
+    });
+}
+
+// Answers the next message box with one of its buttons, keeping its text in
+// pText.
+inline void AnswerNextMessageBox(QMessageBox::StandardButton button, QString* pText = nullptr)
+{
+    AnswerNextModal([button, pText](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (pText != nullptr)
+            *pText = MessageBoxText(modal);
+        if (box != nullptr && box->button(button) != nullptr)
+            box->button(button)->click();
+        else if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+    });
+}
+
+// Answers the next file dialog with the path, or cancels it when the path
+// is empty.
+inline void AnswerNextFileDialog(const QString& strPath)
+{
+    AnswerNextModal([strPath](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (dialog == nullptr || strPath.isEmpty()) {
+            if (auto* other = qobject_cast<QDialog*>(modal))
+                other->reject();
+            return;
+        }
+        dialog->selectFile(strPath);
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own accept checks the name
     });
 }

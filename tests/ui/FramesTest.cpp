@@ -78,7 +78,7 @@ TEST_F(CShellTest, MaximaMenuHasShowCurrentNumberAndMainMenuReturnsWithoutChildr
     EXPECT_EQ(Frame()->GetShownMenu(), IDR_MAINFRAME);
     EXPECT_EQ(ItemTexts(Popup(QStringLiteral("&File"))),
               (QStringList{"View Single Sequence", "View Multiple Sequences", "View Sequences Maxima", "",
-                           "Show Maximized", "", "E&xit"}));
+                           "&Open Search...", "", "Show Maximized", "", "E&xit"}));
 }
 
 TEST_F(CShellTest, StatusTipsAreTheCommandPrompts)
@@ -335,6 +335,7 @@ TEST_F(CRunningSearchTest, RealSearchesGuardTheProgramUntilTheyEnd)
     CFormView* pStopped = OpenSearchWindowAndStart();
     EXPECT_FALSE(Frame()->close());
 
+    AnswerNextMessageBox(QMessageBox::Discard);  // not saved
     pClosed->GetParentFrame()->close();
     EXPECT_FALSE(ExitEnabled()) << "the other search still runs";
     StopSearch(pStopped);

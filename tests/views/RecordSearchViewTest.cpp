@@ -224,6 +224,7 @@ TEST(RecordSearchView, ClosingASearchingWindowStopsItsSearch)
     window.Start(QStringLiteral("1"), HUGE_LAST);
     ASSERT_TRUE(window.WaitForRows(IDC_MAXIMUM_LIST, 10));
     QPointer<CTessalineView> pView = window.ViewPointer();
+    AnswerNextMessageBox(QMessageBox::Discard);
     EXPECT_TRUE(window.Frame().close());
     EXPECT_FALSE(pView.isNull() || pView->IsSearchRunning());
     ASSERT_TRUE(QTest::qWaitFor([&]() { return pView.isNull(); }, SEARCH_WAIT_MS));

@@ -11,11 +11,14 @@
 #include "views/common/ListColumns.h"
 #include "views/common/ListExport.h"
 #include "views/common/RangeDialog.h"
+#include "views/common/ExportFile.h"
 #include "views/maxima/RecordListModel.h"
+#include "views/maxima/SearchFile.h"
 #include "views/maxima/SearchRun.h"
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
@@ -29,6 +32,7 @@ namespace {
 
 const SCmdEntry<CTessalineView> COMMANDS[] = {
     {ID_SHOW_CURRENT_NUMBER, &CTessalineView::OnShowCurrentNumber, &CTessalineView::OnUpdateShowCurrentNumber},
+    {ID_FILE_SAVE_SEARCH, &CTessalineView::OnSaveSearch, &CTessalineView::OnUpdateSaveSearch},
 };
 
 // How many threads a search computes on; 0 or less: every core.
@@ -63,6 +67,8 @@ CTessalineView::CTessalineView(std::unique_ptr<CSearchRun> pRun, QWidget* pParen
     connect(m_pTabCtrl, &CTabCtrl::SelChange, this, &CTessalineView::OnTabSelChange);
     m_PaceTimer.setInterval(PACE_INTERVAL_MS);
     connect(&m_PaceTimer, &QTimer::timeout, this, &CTessalineView::OnPaceTimer);
+    Form()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Form(), &QWidget::customContextMenuRequested, this, &CTessalineView::OnFormContextMenu);
     ConnectRun();
 }
 
@@ -177,25 +183,73 @@ void CTessalineView::OnTabSelChange()
         PlaceList(pList);
 }
 
+// An opened search that has not reached its end may go on instead.
+void CTessalineView::OnStart()
+{
+    if (m_bOfferToGoOn && OfferToGoOn())
+        return;
+    StartRange();
+}
+
 // The worker waits for its start signal, and its reports are handed over
 // only when this thread serves them, so the form is cleared before any comes.
-void CTessalineView::OnStart()
+void CTessalineView::StartRange()
 {
     CRangeDialog dialog;
     dialog.m_nMaxRange = 0;
     dialog.m_strFirst = m_strFirst;
     dialog.m_strLast = m_strLast;
-    if (dialog.DoModal() != IDOK)
+    if (dialog.DoModal() != IDOK || !BeginRun(dialog.m_nFirst, dialog.m_nLast, {}))
         return;
-    const int nThreads = GetProfileInt(OPTIONS_SECTION, SEARCH_THREADS_ENTRY, 0);
-    if (!m_pRun->Start(dialog.m_nFirst, dialog.m_nLast, nThreads)) {
-        AfxMessageBox(QString::fromLatin1(THREAD_FAILED_MESSAGE), EMessageIcon::Exclamation, this);
-        return;
-    }
-    SetRunning(true);
     ShowNewSearch(dialog.m_nFirst, dialog.m_nLast, dialog.m_strFirst, dialog.m_strLast);
-    StartPace(dialog.m_nFirst, dialog.m_nLast);
+    // Starts below 1 are never tested; a range with none to test keeps nothing.
+    const int64_t nFirstTested = std::max<int64_t>(dialog.m_nFirst, 1);
+    m_Kept.reset();
+    if (dialog.m_nLast > nFirstTested)
+        m_Kept = SCheckpoint{nFirstTested, dialog.m_nLast - 1, nFirstTested, 0, {}};
+    m_bOfferToGoOn = false;
+    m_nElapsedBaseMs = 0;
+}
+
+bool CTessalineView::OfferToGoOn()
+{
+    const QString strText = QStringLiteral("The search of %1 to %2 (not included) stopped at %3.\n"
+                                           "Go on from there? No asks for a new range.")
+                                .arg(m_strFirst, m_strLast)
+                                .arg(m_Kept->m_nNext);
+    switch (AskMessageBox(strText, EQuestion::YesNoCancel, this)) {
+    case EAnswer::No:
+        return false;
+    case EAnswer::Yes:
+        GoOn();
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+// The kept records are the running records the search goes on from, and its
+// time goes on from theirs; the bar goes on from where it stood.
+void CTessalineView::GoOn()
+{
+    const SCheckpoint& kept = *m_Kept;
+    m_nElapsedBaseMs = kept.m_nElapsedMs;
+    BeginRun(kept.m_nNext, kept.m_nLast + 1, {kept.Running(), kept.m_nElapsedMs});
+}
+
+bool CTessalineView::BeginRun(int64_t nFirst, int64_t nLast, const SSearchResume& resume)
+{
+    const int nThreads = GetProfileInt(OPTIONS_SECTION, SEARCH_THREADS_ENTRY, 0);
+    if (!m_pRun->Start(nFirst, nLast, nThreads, resume)) {
+        AfxMessageBox(QString::fromLatin1(THREAD_FAILED_MESSAGE), EMessageIcon::Exclamation, this);
+        return false;
+    }
+    m_bSessionOpen = true;
+    SetRunning(true);
+    StartPace(nFirst, nLast);
     UpdateMainFrameCloseItem(true);
+    return true;
 }
 
 void CTessalineView::ShowNewSearch(int64_t nFirst, int64_t nLast, const QString& strFirst, const QString& strLast)
@@ -220,6 +274,8 @@ void CTessalineView::OnStop()
 
 void CTessalineView::OnSearchEnded(bool bFinished)
 {
+    if (m_bSessionOpen)
+        EndKeptSession(bFinished);
     EndPace(bFinished);
     SetRunning(false);
     UpdateMainFrameCloseItem(true);
@@ -252,17 +308,24 @@ bool CTessalineView::IsSearchRunning() const
 void CTessalineView::OnRecord(int nMessage, const RecordReport& report)
 {
     const bool bMaximum = nMessage == WM_SEARCH_MAX_RECORD;
-    const QString strNumber = QString::fromLatin1(report.m_szNumber);
-    CRecordListModel* pRows = bMaximum ? m_pMaximumRows : m_pLengthRows;
-    pRows->Append(strNumber, bMaximum ? QString::fromLatin1(report.m_szMaximum) : QString::number(report.m_nLength));
-    SizeColumnsToHeaderAndContents(bMaximum ? *m_pMaximumList : *m_pLengthList);
-    SetDlgItemText(IDC_RECORD_TEXT, QStringLiteral("Computing Time for %1").arg(strNumber));
-    SetDlgItemText(IDC_ELAPSED_TEXT, ElapsedText(report.m_nElapsed));
+    ShowRecord(bMaximum, QString::fromLatin1(report.m_szNumber),
+               bMaximum ? QString::fromLatin1(report.m_szMaximum) : QString::number(report.m_nLength),
+               report.m_Found.m_nElapsedMs);
+    if (m_Kept)
+        m_Kept->m_Records.push_back(report.m_Found);
 }
 
-QString CTessalineView::ElapsedText(uint32_t nMilliseconds)
+void CTessalineView::ShowRecord(bool bMaximum, const QString& strNumber, const QString& strValue, int64_t nElapsedMs)
 {
-    const uint32_t nSeconds = nMilliseconds % 60000 / 1000;
+    (bMaximum ? m_pMaximumRows : m_pLengthRows)->Append(strNumber, strValue);
+    SizeColumnsToHeaderAndContents(bMaximum ? *m_pMaximumList : *m_pLengthList);
+    SetDlgItemText(IDC_RECORD_TEXT, QStringLiteral("Computing Time for %1").arg(strNumber));
+    SetDlgItemText(IDC_ELAPSED_TEXT, ElapsedText(nElapsedMs));
+}
+
+QString CTessalineView::ElapsedText(int64_t nMilliseconds)
+{
+    const int64_t nSeconds = nMilliseconds % 60000 / 1000;
     if (nMilliseconds < 60000)
         return QStringLiteral("%1 Sec. %2 mSec.").arg(nSeconds).arg(nMilliseconds % 1000);
     if (nMilliseconds < 3600000)
@@ -270,7 +333,7 @@ QString CTessalineView::ElapsedText(uint32_t nMilliseconds)
             .arg(nMilliseconds / 60000)
             .arg(nSeconds)
             .arg(nMilliseconds % 1000);
-    const uint32_t nHours = nMilliseconds / 3600000;
+    const int64_t nHours = nMilliseconds / 3600000;
     return QStringLiteral("%1 %2 %3 Min. %4 Sec.")
         .arg(nHours)
         .arg(nHours == 1 ? QStringLiteral("Hour") : QStringLiteral("Hours"))
@@ -403,10 +466,131 @@ void CTessalineView::EndCurrentNumberDisplay()
     SetDlgItemText(IDC_CURRENT_NUMBER, QStringLiteral(" "));
 }
 
-// Closing the window of a running search stops it as Stop does first.
+// Closing the window of a running search asks whether to save it first;
+// then the search is stopped as Stop does.
 bool CTessalineView::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pEvent->type() == QEvent::Close && pWatched == GetParentFrame() && m_pRun->HasWorker())
-        OnStop();
+    if (pEvent->type() == QEvent::Close && pWatched == GetParentFrame()) {
+        if (IsSearchRunning() && !AskToSaveBeforeClose()) {
+            pEvent->ignore();
+            return true;
+        }
+        if (m_pRun->HasWorker())
+            OnStop();
+    }
     return CFormView::eventFilter(pWatched, pEvent);
+}
+
+bool CTessalineView::AskToSaveBeforeClose()
+{
+    const QString strText = QStringLiteral("The record search in this window is still running.\n"
+                                           "Save it before the window closes?");
+    switch (AskMessageBox(strText, EQuestion::SaveDiscardCancel, this)) {
+    case EAnswer::Discard:
+        return true;
+    case EAnswer::Save:
+        break;
+    default:
+        return false;
+    }
+    const QString strPath = AskSearchFileName();
+    if (strPath.isEmpty())
+        return false;
+    if (m_pRun->HasWorker())
+        OnStop();
+    const std::optional<SCheckpoint> kept = KeptSearch();
+    return kept && SaveSearchFile(this, strPath, *kept);
+}
+
+// --- The kept search ---
+
+void CTessalineView::ShowKeptSearch(const SCheckpoint& search)
+{
+    const int64_t nLast = search.m_nLast + 1;  // the window leaves its Last untested
+    ShowNewSearch(search.m_nFirst, nLast, QString::number(search.m_nFirst), QString::number(nLast));
+    m_Progress.SetPos64(search.IsFinished() ? nLast : search.m_nNext);
+    for (const STimedRecord& timed : search.m_Records) {
+        const SFoundRecord& record = timed.m_Record;
+        const bool bMaximum = record.m_eKind == ERecordKind::Maximum;
+        ShowRecord(bMaximum, GroupedNumberText(CWideNumber::FromInt64(record.m_nNumber)),
+                   bMaximum ? GroupedNumberText(record.m_Max) : QString::number(record.m_nLength), timed.m_nElapsedMs);
+    }
+    SetDlgItemText(IDC_PACE_TEXT, QString());
+    m_Kept = search;
+    m_bOfferToGoOn = !search.IsFinished();
+    m_nElapsedBaseMs = search.m_nElapsedMs;
+}
+
+// A running search is taken as far as every record below a start is in the
+// lists: the worker's queued reports are taken first.
+std::optional<SCheckpoint> CTessalineView::KeptSearch()
+{
+    if (!m_Kept)
+        return std::nullopt;
+    int64_t nNext = m_Kept->m_nNext;
+    const bool bRunning = IsSearchRunning();
+    if (bRunning)
+        nNext = std::clamp(m_pRun->EmitQueuedReports(), m_Kept->m_nNext, m_Kept->m_nLast + 1);
+    SCheckpoint kept = *m_Kept;
+    kept.m_nNext = nNext;
+    std::erase_if(kept.m_Records, [nNext](const STimedRecord& timed) { return timed.m_Record.m_nNumber >= nNext; });
+    if (bRunning)
+        kept.m_nElapsedMs = KeptElapsedMs();
+    return kept;
+}
+
+// The search's time so far, never less than that of a record it found.
+int64_t CTessalineView::KeptElapsedMs() const
+{
+    int64_t nElapsedMs = m_nElapsedBaseMs + m_PaceClock.elapsed();
+    if (!m_Kept->m_Records.empty())
+        nElapsedMs = std::max(nElapsedMs, m_Kept->m_Records.back().m_nElapsedMs);
+    return nElapsedMs;
+}
+
+// A stopped search is done below the number the worker was at; a record at
+// or above it (one the worker found in its end pause) comes again when the
+// search goes on. A finished one is done to its end.
+void CTessalineView::EndKeptSession(bool bFinished)
+{
+    m_bSessionOpen = false;
+    if (!m_Kept)
+        return;
+    m_Kept->m_nElapsedMs = KeptElapsedMs();
+    m_Kept->m_nNext
+        = bFinished ? m_Kept->m_nLast + 1 : std::clamp(m_pRun->CurrentNumber(), m_Kept->m_nNext, m_Kept->m_nLast + 1);
+    const int64_t nNext = m_Kept->m_nNext;
+    std::erase_if(m_Kept->m_Records, [nNext](const STimedRecord& timed) { return timed.m_Record.m_nNumber >= nNext; });
+    if (bFinished)
+        m_bOfferToGoOn = false;
+}
+
+void CTessalineView::OnSaveSearch()
+{
+    const QString strPath = AskSearchFileName();
+    if (strPath.isEmpty())
+        return;
+    if (const std::optional<SCheckpoint> kept = KeptSearch())
+        SaveSearchFile(this, strPath, *kept);
+}
+
+void CTessalineView::OnUpdateSaveSearch(SCmdUI& ui)
+{
+    ui.bEnable = m_Kept.has_value();
+}
+
+QString CTessalineView::AskSearchFileName()
+{
+    const QString strName = QStringLiteral("Record search %1-%2.json").arg(m_Kept->m_nFirst).arg(m_Kept->m_nLast);
+    return AskExportFileName(this, QStringLiteral("Save Search"), strName,
+                             QStringLiteral("Record searches (*.json);;All Files (*)"));
+}
+
+void CTessalineView::OnFormContextMenu(const QPoint& pt)
+{
+    QMenu menu(this);
+    QAction* pSave = menu.addAction(QString::fromLatin1(SAVE_SEARCH_TEXT));
+    pSave->setEnabled(m_Kept.has_value());
+    if (menu.exec(Form()->mapToGlobal(pt)) == pSave)
+        OnSaveSearch();
 }

@@ -7,6 +7,7 @@
 
 #include "platform/shell/CmdTarget.h"
 #include "platform/dialogs/FormView.h"
+#include "engine/Checkpoint.h"
 #include "engine/SearchPace.h"
 #include "views/maxima/ScaledProgressCtrl.h"
 
@@ -18,6 +19,7 @@
 
 class CRecordListModel;
 class CSearchRun;
+struct SSearchResume;
 class CTabCtrl;
 class QTreeView;
 struct RecordReport;
@@ -34,6 +36,18 @@ public:
     void OnStop();
     void OnShowCurrentNumber();
     void OnUpdateShowCurrentNumber(SCmdUI& ui);
+    // "Save Search...": the window's search, running or stopped, as the
+    // checkpoint file the command line goes on from.
+    void OnSaveSearch();
+    void OnUpdateSaveSearch(SCmdUI& ui);
+
+    // Shows a kept search (its range, records and time) as a search that
+    // stopped; Start then offers to go on from where it stopped. Only in an
+    // idle window.
+    void ShowKeptSearch(const SCheckpoint& search);
+    // The window's search as a file keeps it; while it runs, as far as every
+    // record is in the lists. Empty before the first search.
+    std::optional<SCheckpoint> KeptSearch();
 
     // Whether the search runs, as its run defines it; the main frame's close
     // guard asks. Start is disabled exactly meanwhile.
@@ -41,7 +55,7 @@ public:
     bool IsShowingCurrentNumber() const { return m_nTimer != -1; }
 
     // "%d Sec. %d mSec." and its minute and hour forms.
-    static QString ElapsedText(uint32_t nMilliseconds);
+    static QString ElapsedText(int64_t nMilliseconds);
     // The pace line while a search runs: its rate, and the time left or
     // "estimating..." before any progress.
     static QString PaceText(const CSearchPace& pace);
@@ -57,6 +71,7 @@ public:
 
     static constexpr const char* TIMER_FAILED_MESSAGE = "Unable to Show Current Number Processed ....";
     static constexpr const char* THREAD_FAILED_MESSAGE = "Unable to Start the Computing Thread ....";
+    static constexpr const char* SAVE_SEARCH_TEXT = "Save Search...";
 
 protected:
     // A view whose search goes through pRun, a run with test seams of its own.
@@ -80,6 +95,20 @@ private:
     void OnTabSelChange();
 
     void ShowNewSearch(int64_t nFirst, int64_t nLast, const QString& strFirst, const QString& strLast);
+    void StartRange();
+    // Asks whether to go on with the kept search: true when it was answered,
+    // either way (Cancel included), false when the range dialog is to ask.
+    bool OfferToGoOn();
+    void GoOn();
+    bool BeginRun(int64_t nFirst, int64_t nLast, const SSearchResume& resume);
+    void ShowRecord(bool bMaximum, const QString& strNumber, const QString& strValue, int64_t nElapsedMs);
+    int64_t KeptElapsedMs() const;
+    void EndKeptSession(bool bFinished);
+    // Save, Discard or Cancel for a window closed while its search runs;
+    // false keeps the window open.
+    bool AskToSaveBeforeClose();
+    QString AskSearchFileName();
+    void OnFormContextMenu(const QPoint& pt);
     void SetRunning(bool bRunning);
     void OnRecord(int nMessage, const RecordReport& report);
     // Finished at the end of the range, or stopped.
@@ -103,6 +132,13 @@ private:
     QTimer m_PaceTimer;
     QElapsedTimer m_PaceClock;
     std::optional<CSearchPace> m_Pace;
+    // The window's search as a file keeps it (its range of starts, inclusive)
+    // and whether Start offers to go on with it: it came from a file and is
+    // not finished.
+    std::optional<SCheckpoint> m_Kept;
+    bool m_bOfferToGoOn = false;
+    int64_t m_nElapsedBaseMs = 0;  // the time of the kept search's earlier sessions
+    bool m_bSessionOpen = false;   // a run was begun and has not ended yet
     // The texts of the last range, exactly as typed.
     QString m_strFirst = QStringLiteral("1");
     QString m_strLast = QStringLiteral("1000000");
