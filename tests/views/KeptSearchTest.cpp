@@ -3,19 +3,20 @@
 // saved while it runs; the question when a searching window closes; and
 // damaged or foreign files refused with their name and the reason.
 #include "SearchWindow.h"
+#include "cli/ChildProcess.h"
 
 #include "engine/Checkpoint.h"
 #include "views/maxima/SearchFile.h"
 #include "views/maxima/SearchRun.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
 #include <atomic>
+#include <csignal>
 
 namespace {
 
@@ -112,15 +113,16 @@ SCheckpoint SaveHalfWaySearch(const QString& strPath, QStringList* pRows = nullp
 }
 
 // tessaline-cli's records, without the elapsed column no two runs share.
-QStringList CliRecords(const QStringList& arguments, int* pExitCode = nullptr)
+// The child is spawned, not forked: the thread sanitizer refuses a fork of a
+// process with threads.
+QStringList CliRecords(std::vector<std::string> arguments, int* pExitCode = nullptr)
 {
-    QProcess cli;
-    cli.start(QStringLiteral(TESSALINE_CLI), arguments + QStringList{"--quiet", "--format", "csv"});
-    EXPECT_TRUE(cli.waitForFinished(SEARCH_WAIT_MS));
+    arguments.insert(arguments.end(), {"--quiet", "--format", "csv"});
+    const SChildResult result = RunChild(TESSALINE_CLI, arguments);
     if (pExitCode != nullptr)
-        *pExitCode = cli.exitCode();
+        *pExitCode = result.m_nExitStatus;
     QStringList records;
-    for (const QString& strLine : QString::fromUtf8(cli.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+    for (const QString& strLine : QString::fromStdString(result.m_szOut).split('\n', Qt::SkipEmptyParts))
         records << strLine.left(strLine.lastIndexOf(','));
     return records;
 }
@@ -189,7 +191,7 @@ TEST(KeptSearch, CarriedBetweenWindowAndCommandLine)
     const QStringList whole = CliRecords({"records", "1", "299999"});
     ASSERT_GT(whole.size(), 20);
     int nExit = -1;
-    EXPECT_EQ(CliRecords({"records", "1", "299999", "--resume", strPath}, &nExit), whole);
+    EXPECT_EQ(CliRecords({"records", "1", "299999", "--resume", strPath.toStdString()}, &nExit), whole);
     EXPECT_EQ(nExit, 0);
 
     CSearchWindow<> finished;
@@ -198,11 +200,10 @@ TEST(KeptSearch, CarriedBetweenWindowAndCommandLine)
 
     // Stopped by a signal as soon as its checkpoint is there.
     const QString strCliPath = folder.filePath(QStringLiteral("cli.json"));
-    QProcess cli;
-    cli.start(QStringLiteral(TESSALINE_CLI), {"records", "1", "1999999", "--quiet", "--checkpoint", strCliPath});
+    CChildProcess cli(TESSALINE_CLI, {"records", "1", "1999999", "--quiet", "--checkpoint", strCliPath.toStdString()});
     ASSERT_TRUE(QTest::qWaitFor([&]() { return QFile::exists(strCliPath); }, SEARCH_WAIT_MS));
-    cli.terminate();
-    ASSERT_TRUE(cli.waitForFinished(SEARCH_WAIT_MS));
+    cli.Signal(SIGTERM);
+    cli.Wait();
     const SCheckpoint stopped = ReadKept(strCliPath);
     CSearchWindow<> resumed;
     resumed.View().ShowKeptSearch(stopped);
