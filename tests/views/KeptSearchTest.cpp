@@ -283,6 +283,21 @@ TEST(KeptSearch, ClosingASearchingWindowAsksToSaveIt)
     }
 }
 
+// A range with no start to test keeps nothing: Save Search is grayed and
+// closing the window during its end pause asks nothing.
+TEST(KeptSearch, AnEmptyRangeKeepsNothing)
+{
+    CSearchWindow<> window;
+    window.Start(QStringLiteral("5"), QStringLiteral("5"));
+    ASSERT_TRUE(window.View().IsSearchRunning());
+    SCmdUI ui;
+    window.View().OnCmdMsg(ID_FILE_SAVE_SEARCH, &ui);
+    EXPECT_FALSE(ui.bEnable);
+    window.View().OnCmdMsg(ID_FILE_SAVE_SEARCH, nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(window.Frame().close());
+}
+
 // A file that cannot be a kept search is refused with its name and why, and
 // left as it was.
 TEST(KeptSearch, DamagedOrForeignFilesAreRefused)

@@ -466,12 +466,13 @@ void CTessalineView::EndCurrentNumberDisplay()
     SetDlgItemText(IDC_CURRENT_NUMBER, QStringLiteral(" "));
 }
 
-// Closing the window of a running search asks whether to save it first;
-// then the search is stopped as Stop does.
+// Closing the window of a running search asks whether to save it first (a
+// range with no start to test has nothing to save); then the search is
+// stopped as Stop does.
 bool CTessalineView::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     if (pEvent->type() == QEvent::Close && pWatched == GetParentFrame()) {
-        if (IsSearchRunning() && !AskToSaveBeforeClose()) {
+        if (IsSearchRunning() && m_Kept && !AskToSaveBeforeClose()) {
             pEvent->ignore();
             return true;
         }
@@ -567,6 +568,8 @@ void CTessalineView::EndKeptSession(bool bFinished)
 
 void CTessalineView::OnSaveSearch()
 {
+    if (!m_Kept)  // a range with no start to test keeps nothing
+        return;
     const QString strPath = AskSearchFileName();
     if (strPath.isEmpty())
         return;
