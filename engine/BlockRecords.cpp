@@ -1,8 +1,10 @@
 #include "engine/BlockRecords.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/DescentRule.h"
+#include "engine/LengthDescentRule.h"
 #include "engine/PredecessorRule.h"
 #include "engine/ResidueSieve.h"
 #include "engine/SequenceBlock.h"
@@ -75,6 +77,34 @@ bool EvensMostlyKnown(int64_t nFirst, int64_t nEnd, const SLengthRecordsKnown& k
            && (nEnd - 1) / 2 < known.m_nKnownBelow;
 }
 
+// Whether an odd start that no witness of the residue sieve rules out for
+// length may still set a length record, by the walk of the known records'
+// bounds where the scan has them.
+bool MayBeLength(int64_t nOddStart, const SSieveBounds& sieve)
+{
+    return !sieve.m_pLengths || MayBeLengthRecord(nOddStart, *sieve.m_pLengths);
+}
+
+// The same for a start of the undecided class nClass of the residue sieve
+// (2^k or more), its walk begun with the class's first k shortcut steps at
+// once where they fit 64 bits.
+bool MayBeLengthJumped(int64_t nOddStart, std::size_t nClass, const SSieveBounds& sieve)
+{
+    const CResidueSieve& residues = *sieve.m_pResidues;
+    const uint64_t nHigh = static_cast<uint64_t>(nOddStart) >> residues.Bits();
+    if (!sieve.m_pLengths || nHigh > residues.JumpHighLimit())
+        return MayBeLength(nOddStart, sieve);
+    const SClassJump jump = residues.UndecidedJump(nClass);
+    const uint64_t nValue = nHigh * jump.m_nFactor + jump.m_nAddend;
+    const int nZeros = std::countr_zero(nValue);
+    return MayBeLengthRecordFrom(nValue >> nZeros, jump.m_nSteps + nZeros, *sieve.m_pLengths);
+}
+
+bool MayBeMaximum(int64_t nOddStart, const SSieveBounds& sieve)
+{
+    return MayBeMaximumRecord(nOddStart, sieve.m_nRangeFirst, sieve.m_nMaxBelow);
+}
+
 // Every start of nFirst .. nEnd - 1 the sieve leaves, one by one.
 void CollectEachSurvivor(int64_t nFirst, int64_t nEnd, const SLengthRecordsKnown& known, const SSieveBounds& sieve,
                          std::vector<int64_t>& starts)
@@ -87,7 +117,9 @@ void CollectEachSurvivor(int64_t nFirst, int64_t nEnd, const SLengthRecordsKnown
 // The same where the residue sieve decides the descending classes and known
 // records all but a few even starts: only the undecided residues of each
 // period of 2^k are looked at, then the evens whose half is a known length
-// record are merged in.
+// record are merged in. Of those, a class that descends is undecided only
+// for want of a witness: its starts set no maximum record, by the same
+// reasoning, and only their lengths are looked into.
 void CollectUndecidedSurvivors(int64_t nFirst, int64_t nEnd, const SLengthRecordsKnown& known,
                                const SSieveBounds& sieve, std::vector<int64_t>& starts)
 {
@@ -97,11 +129,14 @@ void CollectUndecidedSurvivors(int64_t nFirst, int64_t nEnd, const SLengthRecord
     for (int64_t nBase = nFirst & ~(nModulus - 1); nBase < nEnd; nBase += nModulus) {
         const auto nLow = static_cast<uint32_t>(std::max(nFirst, nBase) - nBase);
         const int64_t nHigh = std::min(nEnd, nBase + nModulus) - nBase;
-        for (auto it = std::lower_bound(undecided.begin(), undecided.end(), nLow); it != undecided.end() && *it < nHigh;
-             ++it) {
-            const int64_t n = nBase + *it;
-            if (!PredecessorRulesOut(n, sieve.m_nRangeFirst)
-                && (residues.WitnessDistance(n) == 0 || MayBeMaximumRecord(n, sieve.m_nRangeFirst, sieve.m_nMaxBelow)))
+        const auto nFrom
+            = static_cast<std::size_t>(std::lower_bound(undecided.begin(), undecided.end(), nLow) - undecided.begin());
+        for (std::size_t i = nFrom; i < undecided.size() && undecided[i] < nHigh; ++i) {
+            const int64_t n = nBase + undecided[i];
+            if (PredecessorRulesOut(n, sieve.m_nRangeFirst))
+                continue;
+            if ((residues.WitnessDistance(n) == 0 && MayBeLengthJumped(n, i, sieve))
+                || (!residues.UndecidedDescends(i) && MayBeMaximum(n, sieve)))
                 starts.push_back(n);
         }
     }
@@ -136,8 +171,8 @@ bool SieveLeaves(int64_t nStart, const SLengthRecordsKnown& known, const SSieveB
         return false;
     if ((nStart & 1) == 0)
         return known.MustCompute(nStart);
-    return !sieve.m_pResidues || !sieve.m_pResidues->RulesOutLength(nStart, sieve.m_nRangeFirst)
-           || MayBeMaximumRecord(nStart, sieve.m_nRangeFirst, sieve.m_nMaxBelow);
+    const bool bLengthOpen = !sieve.m_pResidues || !sieve.m_pResidues->RulesOutLength(nStart, sieve.m_nRangeFirst);
+    return (bLengthOpen && MayBeLength(nStart, sieve)) || MayBeMaximum(nStart, sieve);
 }
 
 std::vector<SFoundRecord> FindBlockRecords(int64_t nFirst, int64_t nCount)

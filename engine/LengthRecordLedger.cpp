@@ -5,21 +5,21 @@
 #include "engine/ResidueSieve.h"
 
 namespace {
-// Collects the numbers of the length records a merge passes on.
-class CLengthNumbers : public IRecordScanSink {
+// Collects the length records a merge passes on.
+class CLengthRecords : public IRecordScanSink {
 public:
-    explicit CLengthNumbers(std::vector<int64_t>& numbers)
-        : m_Numbers(numbers)
+    explicit CLengthRecords(std::vector<CLengthDescentBounds::SRecord>& records)
+        : m_Records(records)
     {}
     void OnRecord(const SFoundRecord& record) override
     {
         if (record.m_eKind == ERecordKind::Length)
-            m_Numbers.push_back(record.m_nNumber);
+            m_Records.push_back({record.m_nNumber, record.m_nLength});
     }
     void OnBlockDone(int64_t) override {}
 
 private:
-    std::vector<int64_t>& m_Numbers;
+    std::vector<CLengthDescentBounds::SRecord>& m_Records;
 };
 }  // namespace
 
@@ -40,12 +40,15 @@ CLengthRecordLedger::CLengthRecordLedger(int64_t nRangeFirst, int64_t nSieveFirs
 
 void CLengthRecordLedger::Publish(std::span<const SFoundRecord> blockRecords, int64_t nKnownBelow)
 {
-    std::vector<int64_t> numbers;
-    CLengthNumbers sink(numbers);
     std::lock_guard lock(m_Mutex);
+    const std::size_t nBefore = m_LengthRecords.size();
+    CLengthRecords sink(m_LengthRecords);
     MergeBlockRecords(blockRecords, m_RangeRunning, sink);
-    m_Known.m_Numbers.insert(m_Known.m_Numbers.end(), numbers.begin(), numbers.end());
+    for (std::size_t i = nBefore; i < m_LengthRecords.size(); ++i)
+        m_Known.m_Numbers.push_back(m_LengthRecords[i].m_nNumber);
     m_Known.m_nKnownBelow = nKnownBelow;
+    if (m_LengthRecords.size() != nBefore && m_nSieveFirst == m_Known.m_nRangeFirst)
+        m_pLengthBounds = std::make_shared<const CLengthDescentBounds>(m_LengthRecords);
 }
 
 SLengthRecordsKnown CLengthRecordLedger::Snapshot() const
@@ -63,5 +66,9 @@ SSieveBounds CLengthRecordLedger::SieveBounds() const
 {
     if (m_nSieveFirst == SSieveBounds::NO_SIEVE)
         return SSieveBounds{};
-    return SSieveBounds{m_nSieveFirst, m_nMaxBelow.load(std::memory_order_relaxed), CResidueSieve::SearchIfBuilt()};
+    std::lock_guard lock(m_Mutex);
+    return SSieveBounds{.m_nRangeFirst = m_nSieveFirst,
+                        .m_nMaxBelow = m_nMaxBelow.load(std::memory_order_relaxed),
+                        .m_pResidues = CResidueSieve::SearchIfBuilt(),
+                        .m_pLengths = m_pLengthBounds};
 }

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/LengthDescentRule.h"
 #include "engine/RecordMerge.h"
 #include "engine/SieveBounds.h"
 
@@ -34,7 +35,10 @@ struct SLengthRecordsKnown {
 // The length records of a scan's range counted from its first start, kept by
 // the merging thread as blocks are merged in order and read by the workers,
 // and the bounds of their sieve: the first start that may serve as a witness
-// (SSieveBounds::NO_SIEVE: none) and the running maximum record.
+// (SSieveBounds::NO_SIEVE: none), the running maximum record, and the bounds
+// of the length records (LengthDescentRule.h) when no witness lies before
+// the range: the records from the range's first start are then exactly the
+// search's, as the sieve keeps every one of those.
 class CLengthRecordLedger {
 public:
     explicit CLengthRecordLedger(int64_t nRangeFirst, int64_t nSieveFirst = SSieveBounds::NO_SIEVE);
@@ -51,6 +55,8 @@ private:
     mutable std::mutex m_Mutex;
     SLengthRecordsKnown m_Known;
     SRunningRecords m_RangeRunning;  // from zero at the range's first start
+    std::vector<CLengthDescentBounds::SRecord> m_LengthRecords;
+    std::shared_ptr<const CLengthDescentBounds> m_pLengthBounds;
     const int64_t m_nSieveFirst;
     std::atomic<uint64_t> m_nMaxBelow = 0;
 };

@@ -75,9 +75,18 @@ CResidueSieve::CResidueSieve(int nBits)
         if ((keys[i] >> nBits) == (keys[i - 1] >> nBits) && (nResidue & 1))
             m_Distances[nResidue >> 1] = static_cast<uint32_t>(nResidue - (keys[i - 1] & nResidueMask));
     }
-    for (uint32_t b = 1; b < m_nModulus; b += 2)
-        if (m_Distances[b >> 1] == 0 || !Descends(b, nBits))
+    for (uint32_t b = 1; b < m_nModulus; b += 2) {
+        const bool bDescends = Descends(b, nBits);
+        if (m_Distances[b >> 1] == 0 || !bDescends) {
             m_Undecided.push_back(b);
+            m_UndecidedJumps.push_back(ResidueKey(b, nBits) >> nBits);
+            m_UndecidedDescends.push_back(bDescends ? 1 : 0);
+        }
+    }
+    m_Powers.assign(1, 1);
+    for (int c = 1; c <= nBits; ++c)
+        m_Powers.push_back(3 * m_Powers.back());
+    m_nJumpHighLimit = UINT64_MAX / m_Powers.back() - 1;
     m_nPeakGrowth = PeakGrowth(nBits);
 }
 

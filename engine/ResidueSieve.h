@@ -30,6 +30,14 @@
 // 3x + 1 is twice a shortcut value. So where n / 2 lies in the range and
 // DESCENT_PEAK_GROWTH (n + 1) is at most the running maximum record, a start
 // of a descending class sets no maximum record (DescentRule.h), unwalked.
+// The first k shortcut steps of a class: 2^k a + b goes to 3^c a + d in
+// k + c plain steps (m_nSteps).
+struct SClassJump {
+    uint64_t m_nFactor = 1;  // 3^c
+    uint64_t m_nAddend = 0;  // d
+    int64_t m_nSteps = 0;
+};
+
 class CResidueSieve {
 public:
     // The k of the sieve the record search uses, chosen by measurement
@@ -68,6 +76,19 @@ public:
     // where the descent of the others counts: those with no witness, and
     // those that do not descend.
     const std::vector<uint32_t>& Undecided() const { return m_Undecided; }
+    // The jump of Undecided()[i], for a start 2^k a + b with 1 <= a and
+    // a <= JumpHighLimit(), where 3^c a + d fits 64 bits whatever c.
+    SClassJump UndecidedJump(std::size_t i) const
+    {
+        const uint64_t nPacked = m_UndecidedJumps[i];
+        const int nOdd = static_cast<int>(nPacked & 31);
+        return {m_Powers[static_cast<std::size_t>(nOdd)], nPacked >> 5, m_nBits + nOdd};
+    }
+    uint64_t JumpHighLimit() const { return m_nJumpHighLimit; }
+    // Whether Undecided()[i] descends (it is undecided for want of a
+    // witness), so that where DecidesDescents holds its starts set no
+    // maximum record.
+    bool UndecidedDescends(std::size_t i) const { return m_UndecidedDescends[i] != 0; }
 
     // 2 (3/2)^k, rounded up: the bound of the values before a descent.
     uint64_t DescentPeakGrowth() const { return m_nPeakGrowth; }
@@ -91,5 +112,9 @@ private:
     int64_t m_nModulus;
     std::vector<uint32_t> m_Distances;  // by odd residue b, at b / 2
     std::vector<uint32_t> m_Undecided;
+    std::vector<uint64_t> m_UndecidedJumps;  // d * 32 + c, by the index in m_Undecided
+    std::vector<uint8_t> m_UndecidedDescends;
+    std::vector<uint64_t> m_Powers;  // 3^c for c = 0 .. k
+    uint64_t m_nJumpHighLimit = 0;
     uint64_t m_nPeakGrowth = 0;
 };

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <memory>
 
 #include "engine/WideNumber.h"
 
+class CLengthDescentBounds;
 class CResidueSieve;
 
 // What the sieve of a block may rely on when it passes over starts that set
@@ -13,13 +15,16 @@ class CResidueSieve;
 // the block, so a smaller start from there (a witness) may rule a start out;
 // m_nMaxBelow is at most the running maximum record when the block is
 // merged (an older, smaller value only rules out less); m_pResidues is the
-// 2^k sieve once it is built (null: not yet, it rules nothing out).
+// 2^k sieve once it is built (null: not yet, it rules nothing out);
+// m_pLengths the bounds of the known length records where every witness
+// lies in the scan's own range (null: no walk is cut short by them).
 struct SSieveBounds {
     static constexpr int64_t NO_SIEVE = std::numeric_limits<int64_t>::max();
 
     int64_t m_nRangeFirst = NO_SIEVE;  // NO_SIEVE: no witness counts, every start is computed
     uint64_t m_nMaxBelow = 0;
     const CResidueSieve* m_pResidues = nullptr;
+    std::shared_ptr<const CLengthDescentBounds> m_pLengths;
 
     bool Sieves() const { return m_nRangeFirst != NO_SIEVE; }
 };

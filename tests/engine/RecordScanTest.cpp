@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iostream>
 #include <limits>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/BlockSizer.h"
+#include "engine/LengthDescentRule.h"
 #include "engine/LengthRecordLedger.h"
 #include "engine/RecordScan.h"
 #include "engine/ResidueSieve.h"
@@ -285,8 +287,10 @@ TEST(RecordScanTest, ScansThatSieveFromAnEarlierStartMergeExactly)
     }
 }
 
-// Until the residue sieve is built a block goes without it: the records it
-// lists merge to the same records as with it, and as one start at a time.
+// Until the residue sieve is built a block goes without it, and until a
+// length record is merged without the bounds of the known lengths: the
+// records it lists merge to the same records with each, and as one start at
+// a time.
 // A block just past 2^k in a search from 1, so that the descending classes
 // go unwalked with the sieve.
 TEST(RecordScanTest, BlocksWithAndWithoutTheResidueSieveMergeAlike)
@@ -295,6 +299,7 @@ TEST(RecordScanTest, BlocksWithAndWithoutTheResidueSieveMergeAlike)
     const int64_t nEnd = nFirst + 20000;
     const std::vector<SFoundRecord> all = RecordsOneByOne(1, nEnd);
     SLengthRecordsKnown known{1, nFirst, {}};
+    std::vector<CLengthDescentBounds::SRecord> lengths;
     SRunningRecords before;
     std::vector<SFoundRecord> expected;
     for (const SFoundRecord& record : all) {
@@ -305,14 +310,28 @@ TEST(RecordScanTest, BlocksWithAndWithoutTheResidueSieveMergeAlike)
         } else {
             before.m_nLength = record.m_nLength;
             known.m_Numbers.push_back(record.m_nNumber);
+            lengths.push_back({record.m_nNumber, record.m_nLength});
         }
     }
-    for (const CResidueSieve* pResidues : {static_cast<const CResidueSieve*>(nullptr), &CResidueSieve::Search()}) {
+    const auto pLengths = std::make_shared<const CLengthDescentBounds>(lengths);
+    struct SCase {
+        const char* pName;
+        const CResidueSieve* pResidues;
+        std::shared_ptr<const CLengthDescentBounds> pLengths;
+    };
+    const SCase cases[] = {{"none", nullptr, nullptr},
+                           {"residues", &CResidueSieve::Search(), nullptr},
+                           {"lengths", nullptr, pLengths},
+                           {"residues and lengths", &CResidueSieve::Search(), pLengths}};
+    for (const SCase& c : cases) {
         SRunningRecords running = before;
         CCollector collector;
-        const SSieveBounds bounds{1, UInt64Below(before.m_Max), pResidues};
+        const SSieveBounds bounds{.m_nRangeFirst = 1,
+                                  .m_nMaxBelow = UInt64Below(before.m_Max),
+                                  .m_pResidues = c.pResidues,
+                                  .m_pLengths = c.pLengths};
         MergeBlockRecords(FindBlockRecords(nFirst, nEnd - nFirst, known, bounds), running, collector);
-        EXPECT_EQ(collector.m_Records, expected) << (pResidues != nullptr);
+        EXPECT_EQ(collector.m_Records, expected) << c.pName;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/DescentRule.h"
+#include "engine/LengthDescentRule.h"
 #include "engine/PredecessorRule.h"
 #include "engine/ReferenceSequence.h"
 #include "engine/ResidueSieve.h"
@@ -160,6 +161,66 @@ TEST(DescentRuleTest, WalksUntilAValueInTheRange)
     };
     for (const auto& c : cases)
         EXPECT_EQ(MayBeMaximumRecord(c.nStart, c.nFirst, c.nBound), c.bMay) << c.nStart << " from " << c.nFirst;
+}
+
+// The length records of FIRST .. nBelow - 1 by the plain loop.
+std::vector<CLengthDescentBounds::SRecord> LengthRecords(int64_t nFirst, int64_t nBelow)
+{
+    std::vector<CLengthDescentBounds::SRecord> records;
+    for (int64_t n = nFirst; n < nBelow; ++n)
+        if (records.empty() || Length(n) > records.back().m_nLength)
+            records.push_back({n, Length(n)});
+    return records;
+}
+
+// The length rule against the plain loop: whenever it says an odd start
+// from K on sets no length record, its length is at most the longest of
+// FIRST .. K - 1. FIRST from 1 to where most walks fall below it, K just
+// past FIRST and far from it.
+TEST(LengthDescentRuleTest, NoLengthRecordWhereTheRuleSaysSo)
+{
+    for (const int64_t nFirst : {int64_t{1}, int64_t{100}, int64_t{1000}, int64_t{3001}}) {
+        for (const int64_t nKnownBelow : {nFirst + 50, 2 * nFirst + 500}) {
+            const auto records = LengthRecords(nFirst, nKnownBelow);
+            const CLengthDescentBounds bounds(records);
+            int64_t nRuledOut = 0;
+            for (int64_t n = nKnownBelow | 1; n < nKnownBelow + 3000; n += 2) {
+                if (MayBeLengthRecord(n, bounds))
+                    continue;
+                ++nRuledOut;
+                ASSERT_LE(Length(n), records.back().m_nLength)
+                    << n << " from " << nFirst << ", known to " << nKnownBelow;
+            }
+            EXPECT_GT(nRuledOut, 0) << nFirst << ", known to " << nKnownBelow;
+        }
+    }
+}
+
+// By hand. The records from 1 below 10: 1 (0 steps), 2 (1), 3 (7), 6 (8),
+// 7 (16), 9 (19); from 10 below 20: 10 (6), 11 (14), 14 (17), 18 (20).
+TEST(LengthDescentRuleTest, WalksUntilTheKnownRecordsDecide)
+{
+    const auto fromOne = LengthRecords(1, 10);
+    const auto fromTen = LengthRecords(10, 20);
+    const struct {
+        const std::vector<CLengthDescentBounds::SRecord>* pRecords;
+        int64_t nStart;
+        bool bMay;
+    } cases[] = {
+        {&fromOne, 11, false},  // 5 after 9 steps, and 9 + P(5) = 9 + 7 <= 19
+        {&fromOne, 27, true},   // 111 steps, far beyond every bound: walked to 1
+        {&fromTen, 21, false},  // 1 after 7 steps lies below FIRST: the walk's own length 7 decides
+        {&fromTen, 23, false},  // 5 after 10 steps lies below FIRST: on to 1, 15 steps
+        {&fromTen, 27, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MayBeLengthRecord(c.nStart, CLengthDescentBounds(*c.pRecords)), c.bMay) << c.nStart;
+    const CLengthDescentBounds bounds(fromOne);
+    EXPECT_EQ(bounds.Longest(), 19);
+    EXPECT_TRUE(bounds.RulesOut(8, 3));    // below 9, the first record longer than 19 - 3
+    EXPECT_FALSE(bounds.RulesOut(9, 3));   // 9 itself is that record
+    EXPECT_TRUE(bounds.RulesOut(6, 4));    // below 7, the first record longer than 15
+    EXPECT_FALSE(bounds.RulesOut(1, 20));  // beyond the bounds: nothing lies below the first start
 }
 
 // The bound taken from a running maximum record is never above it.
