@@ -34,9 +34,9 @@ TEST_P(LabelTextTest, GroupsEveryDigit)
 {
     const SLabelTextCase& c = GetParam();
     EXPECT_EQ(WholeValueText(c.nValue).toStdString(), c.pszText);
-    EXPECT_EQ(FormatValue(0, SScaleValue{c.nValue, 1}).toStdString(), c.pszText);
-    if (c.nValue > 0 && c.nValue < E18 * E18 * 3) {
-        EXPECT_EQ(FormatValue(0, SScaleValue{c.nValue * 50 - 7, 50}).toStdString(), c.pszText);
+    EXPECT_EQ(FormatValue(0, SScaleValue{c.nValue, 0, 1}).toStdString(), c.pszText);
+    if (c.nValue > 0) {
+        EXPECT_EQ(FormatValue(0, SScaleValue{c.nValue - 1, 43, 50}).toStdString(), c.pszText);
     }
 }
 
