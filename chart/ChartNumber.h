@@ -1,6 +1,6 @@
 // The whole numbers a chart carries on both sides: 128 bits, so sequence
-// values of 10^18 and more (an 18-digit start climbs beyond 10^36) keep
-// every digit, in the scales' labels as in the pixels' mapping.
+// values of 10^18 and more (18-digit starts climb to 36 digits) keep every
+// digit, in the scales' labels as in the pixels' mapping.
 #pragma once
 
 #include "engine/WideNumber.h"

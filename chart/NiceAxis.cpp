@@ -22,7 +22,7 @@ constexpr std::array<std::int64_t, 67> NICE_MAXIMA = {
 // Every entry set and in ascending order.
 static_assert(NICE_MAXIMA.back() == 5000000000000000LL && std::ranges::is_sorted(NICE_MAXIMA));
 
-// Where the table stops its own 1-2.5-5 pattern goes on from.
+// The first power of ten past the table, where its 1-2.5-5 pattern goes on.
 constexpr CChartNumber FIRST_FURTHER_POWER = NICE_MAXIMA.back() * 2;  // 10^16
 
 std::int64_t FirstAtLeast(std::span<const std::int64_t> table, std::int64_t nValue)
