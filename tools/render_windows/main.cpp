@@ -124,12 +124,16 @@ void RenderLargeValues(CMainFrame* pFrame, const QDir& outDir)
 }
 
 // Drags over the middle columns of the page's plot, from a fraction dFrom to
-// dTo of its width, and over all of its rows.
-void ZoomPlot(CGraphPage& page, double dFrom, double dTo)
+// dTo of its width, and over all of its rows, or over its rows from a
+// fraction dTop to dBottom of its height.
+void ZoomPlot(CGraphPage& page, double dFrom, double dTo, double dTop = -1, double dBottom = 2)
 {
     const SChartLayout& layout = page.m_Layout;
-    const auto zoom = ZoomRange(layout, CPoint(layout.m_nPlotLeft + static_cast<int>(layout.m_nPlotWidth * dFrom), 0),
-                                CPoint(layout.m_nPlotLeft + static_cast<int>(layout.m_nPlotWidth * dTo), 10000));
+    const auto at = [&layout](double dX, double dY) {
+        return CPoint(layout.m_nPlotLeft + static_cast<int>(layout.m_nPlotWidth * dX),
+                      layout.m_nPlotTop + static_cast<int>(layout.m_nPlotHeight * dY));
+    };
+    const auto zoom = ZoomRange(layout, at(dFrom, dTop), at(dTo, dBottom));
     if (zoom)
         page.SetZoom(*zoom);
 }
@@ -215,7 +219,8 @@ void RenderWideCharts(CMainFrame* pFrame, const QDir& outDir)
     Save(pFrame, outDir, QStringLiteral("chart_wide_paths_maximum_log"));
     paths.SetLogScale(false);
     QApplication::processEvents();
-    ZoomPlot(paths, 0.45, 0.6);
+    // Around the record's maximum, 280493806694884058606277170574851524.
+    ZoomPlot(paths, 0.45, 0.6, 0.4, 0.5);
     Save(pFrame, outDir, QStringLiteral("chart_wide_paths_maximum_zoomed"));
     paths.ResetZoom();
 }
