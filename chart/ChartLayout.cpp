@@ -36,6 +36,8 @@ CRect AxisRect(const CRect& rcClient, const SChartSettings& settings)
 // The share of the axis rectangle's width that one side's margin may take
 // at most for its labels, so the plot keeps a quarter of the width.
 constexpr int MAX_MARGIN_EIGHTHS = 3;
+// The share a margin takes for side values that need a smaller font.
+constexpr int FITTED_MARGIN_EIGHTHS = 2;
 
 // Pixels kept free between an outer label and the client's edge.
 constexpr int LABEL_CLEARANCE = 3;
@@ -159,6 +161,36 @@ SLabelRoom LabelRoom(const SChartLayout& layout)
     return {nSide, nFirst, nLast, metrics.height()};
 }
 
+// Side values wider than the widest margin take a smaller value font, down
+// to the smallest text size, rather than be left out: values of 30 digits
+// and more fit beside a plot of ordinary width. They are fitted into a
+// quarter of the width, so the plot keeps half of it and the titles their
+// size; in the smallest font they may take up to the widest margin. The
+// font is first scaled by the share of the room that there is, then made
+// smaller a step at a time while the measured labels still need more. The
+// font's height when they fit, nothing when they do not (the font is left
+// as it was).
+std::optional<int> FitSideLabels(SChartLayout& layout, SLabelRoom& room)
+{
+    int& nHeight = layout.m_nFontHeights[VALUE_TEXT];
+    const int nDesigned = nHeight;
+    if (room.m_nSide <= MaxMargin(layout) || nHeight >= MIN_FONT_HEIGHT)
+        return std::nullopt;
+    const int nFitted = std::max(layout.m_rcAxis.Width(), 0) * FITTED_MARGIN_EIGHTHS / 8;
+    nHeight = std::min(static_cast<int>(static_cast<std::int64_t>(nHeight) * nFitted / room.m_nSide), MIN_FONT_HEIGHT);
+    SLabelRoom fitted = LabelRoom(layout);
+    while (fitted.m_nSide > nFitted && nHeight < MIN_FONT_HEIGHT) {
+        ++nHeight;
+        fitted = LabelRoom(layout);
+    }
+    if (fitted.m_nSide > MaxMargin(layout)) {
+        nHeight = nDesigned;
+        return std::nullopt;
+    }
+    room = fitted;
+    return nHeight;
+}
+
 // In a low chart: the side scales' end values stand half a label above and
 // below the plot, the bottom scale's values a fifth of the margin below it;
 // those the margins above and below cannot hold are left out.
@@ -219,19 +251,21 @@ SChartLayout LayoutChart(const CRect& rcClient, const SChartRange& range, const 
     PlacePlot(layout, settings.m_bLegend, {});
     PlaceScales(layout, settings);
     SLabelRoom room = LabelRoom(layout);
-    // Side values wider than a margin may grow are left out anyway: the
-    // plot keeps its width rather than make room for nothing.
+    const std::optional<int> nFittedHeight = FitSideLabels(layout, room);
+    // Side values wider than a margin may grow even in the smallest font are
+    // left out anyway: the plot keeps its width rather than make room for
+    // nothing.
     if (room.m_nSide > MaxMargin(layout))
         room.m_nSide = 0;
     PlacePlot(layout, settings.m_bLegend, room);
+    if (nFittedHeight)
+        layout.m_nFontHeights[VALUE_TEXT] = std::max(layout.m_nFontHeights[VALUE_TEXT], *nFittedHeight);
     PlaceScales(layout, settings);
     DropLabelsBeyondTheEdges(layout, settings.m_bLegend);
     ThinScales(layout);
     // The span in whole numbers first: near 10^18 each end alone would be
     // rounded to a multiple of 128.
-    layout.m_dXScale
-        = ScaleOf(static_cast<double>(static_cast<__int128>(range.m_nXMax) - range.m_nXMin), layout.m_nPlotWidth);
-    layout.m_dYScale
-        = ScaleOf(static_cast<double>(static_cast<__int128>(range.m_nYMax) - range.m_nYMin), layout.m_nPlotHeight);
+    layout.m_dXScale = ScaleOf(static_cast<double>(range.m_nXMax - range.m_nXMin), layout.m_nPlotWidth);
+    layout.m_dYScale = ScaleOf(static_cast<double>(range.m_nYMax - range.m_nYMin), layout.m_nPlotHeight);
     return layout;
 }

@@ -3,22 +3,23 @@
 #pragma once
 
 #include "chart/ChartFont.h"
+#include "chart/ChartNumber.h"
 #include "chart/ChartSettings.h"
 #include "chart/ScaleTicks.h"
 #include "chart/TruncPixel.h"
 #include "platform/drawing/DrawTypes.h"
 
 #include <array>
-#include <cstdint>
 #include <vector>
 
 // Values at the plot's left, bottom, right and top edges: whole numbers, so
-// the scale values are exact at any size.
+// the scale values are exact at any size. The ends lie between
+// -CHART_NUMBER_LIMIT and CHART_NUMBER_LIMIT, and a side's span fits 128 bits.
 struct SChartRange {
-    std::int64_t m_nXMin = 0;
-    std::int64_t m_nYMin = 0;
-    std::int64_t m_nXMax = 0;
-    std::int64_t m_nYMax = 0;
+    CChartNumber m_nXMin = 0;
+    CChartNumber m_nYMin = 0;
+    CChartNumber m_nXMax = 0;
+    CChartNumber m_nYMax = 0;
 
     friend bool operator==(const SChartRange&, const SChartRange&) = default;
 };

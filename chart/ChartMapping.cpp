@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -17,22 +16,27 @@ double PixelOffset(double dOffset, double dScale)
 }
 
 // The whole-number distance from nFrom to nValue, as a double: exact while
-// it fits 53 bits, and never overflowing.
-double Offset(std::int64_t nValue, std::int64_t nFrom)
+// it fits 53 bits.
+double Offset(CChartNumber nValue, CChartNumber nFrom)
 {
-    return static_cast<double>(static_cast<__int128>(nValue) - nFrom);
+    return static_cast<double>(nValue - nFrom);
 }
 
-// nFrom plus dOffset truncated toward zero, clamped to the signed 64-bit
-// range; NaN gives nFrom.
-std::int64_t AddOffset(std::int64_t nFrom, double dOffset)
+// nFrom plus dOffset truncated toward zero, clamped to -CHART_NUMBER_LIMIT ..
+// CHART_NUMBER_LIMIT; NaN gives nFrom. A sum far beyond the limits is
+// clamped before it is taken in whole numbers, where it could overflow.
+CChartNumber AddOffset(CChartNumber nFrom, double dOffset)
 {
-    constexpr double LIMIT = 1.8e19;  // past any distance inside the 64-bit range
+    constexpr double FAR_BEYOND = 1.6e38;  // past the limits, inside 128 bits
     if (std::isnan(dOffset))
         return nFrom;
-    const __int128 nSum = static_cast<__int128>(nFrom) + static_cast<__int128>(std::clamp(dOffset, -LIMIT, LIMIT));
-    return static_cast<std::int64_t>(
-        std::clamp<__int128>(nSum, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()));
+    const double dSum = static_cast<double>(nFrom) + dOffset;
+    if (dSum >= FAR_BEYOND)
+        return CHART_NUMBER_LIMIT;
+    if (dSum <= -FAR_BEYOND)
+        return -CHART_NUMBER_LIMIT;
+    const CChartNumber nSum = nFrom + static_cast<CChartNumber>(std::clamp(dOffset, -FAR_BEYOND, FAR_BEYOND));
+    return std::clamp(nSum, -CHART_NUMBER_LIMIT, CHART_NUMBER_LIMIT);
 }
 
 double UsableScale(double dScale)
@@ -54,7 +58,7 @@ CChartMapping::CChartMapping(const SChartLayout& layout)
     , m_nPlotBottom(layout.m_nPlotBottom)
 {}
 
-CPoint CChartMapping::ToPixel(std::int64_t nX, std::int64_t nY) const
+CPoint CChartMapping::ToPixel(CChartNumber nX, CChartNumber nY) const
 {
     const double dX = PixelOffset(Offset(nX, m_nXMin), m_dXScale);
     if (m_bLogY)
@@ -64,7 +68,7 @@ CPoint CChartMapping::ToPixel(std::int64_t nX, std::int64_t nY) const
 }
 
 // The same pixel as the logarithmic scale's tick of the value.
-int CChartMapping::LogPixelY(std::int64_t nY) const
+int CChartMapping::LogPixelY(CChartNumber nY) const
 {
     return LogPosition({m_nPlotBottom - m_nPlotHeight, m_nPlotHeight, m_nYMax, m_nYMin}, nY);
 }
@@ -72,7 +76,7 @@ int CChartMapping::LogPixelY(std::int64_t nY) const
 SChartValue CChartMapping::FromPixel(const CPoint& pt) const
 {
     const double dUp = static_cast<double>(m_nPlotBottom) - pt.y;
-    const std::int64_t nX = AddOffset(m_nXMin, (static_cast<double>(pt.x) - m_nPlotLeft) * UsableScale(m_dXScale));
+    const CChartNumber nX = AddOffset(m_nXMin, (static_cast<double>(pt.x) - m_nPlotLeft) * UsableScale(m_dXScale));
     if (m_bLogY)
         return {nX, LogValueAt(m_nPlotHeight > 0 ? dUp / m_nPlotHeight : 0.0, m_nYMin, m_nYMax)};
     return {nX, AddOffset(m_nYMin, dUp * UsableScale(m_dYScale))};

@@ -9,8 +9,8 @@
 namespace {
 
 // nLow .. nHigh cut to nMin .. nMax and widened to one unit where they meet.
-std::pair<std::int64_t, std::int64_t> CutToRange(std::int64_t nLow, std::int64_t nHigh, std::int64_t nMin,
-                                                 std::int64_t nMax)
+std::pair<CChartNumber, CChartNumber> CutToRange(CChartNumber nLow, CChartNumber nHigh, CChartNumber nMin,
+                                                 CChartNumber nMax)
 {
     nLow = std::clamp(nLow, nMin, nMax);
     nHigh = std::clamp(nHigh, nMin, nMax);
@@ -23,16 +23,16 @@ std::pair<std::int64_t, std::int64_t> CutToRange(std::int64_t nLow, std::int64_t
 
 // The first whole value drawn in column nColumn or right of it: the value
 // at the column, truncated, lies at most one below it.
-std::int64_t FirstInColumn(const CChartMapping& mapping, int nColumn, int nRow)
+CChartNumber FirstInColumn(const CChartMapping& mapping, int nColumn, int nRow)
 {
-    const std::int64_t nValue = mapping.FromPixel({nColumn, nRow}).m_nX;
+    const CChartNumber nValue = mapping.FromPixel({nColumn, nRow}).m_nX;
     return mapping.ToPixel(nValue, 0).x < nColumn ? nValue + 1 : nValue;
 }
 
 // The last whole value drawn in column nColumn or left of it.
-std::int64_t LastInColumn(const CChartMapping& mapping, int nColumn, int nRow)
+CChartNumber LastInColumn(const CChartMapping& mapping, int nColumn, int nRow)
 {
-    const std::int64_t nValue = mapping.FromPixel({nColumn + 1, nRow}).m_nX;
+    const CChartNumber nValue = mapping.FromPixel({nColumn + 1, nRow}).m_nX;
     return mapping.ToPixel(nValue, 0).x > nColumn ? nValue - 1 : nValue;
 }
 

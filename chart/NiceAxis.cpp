@@ -22,13 +22,8 @@ constexpr std::array<std::int64_t, 67> NICE_MAXIMA = {
 // Every entry set and in ascending order.
 static_assert(NICE_MAXIMA.back() == 5000000000000000LL && std::ranges::is_sorted(NICE_MAXIMA));
 
-// Where the table stops, in its own 1-2.5-5 pattern.
-// clang-format off
-constexpr std::array<std::int64_t, 7> FURTHER_MAXIMA = {
-    10000000000000000LL, 25000000000000000LL, 50000000000000000LL, 100000000000000000LL,
-    250000000000000000LL, 500000000000000000LL, 1000000000000000000LL,
-};
-// clang-format on
+// The first power of ten past the table, where its 1-2.5-5 pattern goes on.
+constexpr CChartNumber FIRST_FURTHER_POWER = NICE_MAXIMA.back() * 2;  // 10^16
 
 std::int64_t FirstAtLeast(std::span<const std::int64_t> table, std::int64_t nValue)
 {
@@ -43,9 +38,19 @@ std::int64_t NiceAxisMaximum(std::int64_t nValue)
     return FirstAtLeast(NICE_MAXIMA, nValue);
 }
 
-std::int64_t NiceScaleMaximum(std::int64_t nValue)
+CChartNumber NiceScaleMaximum(CChartNumber nValue)
 {
     if (nValue <= NICE_MAXIMA.back())
-        return NiceAxisMaximum(nValue);
-    return FirstAtLeast(FURTHER_MAXIMA, nValue);
+        return NiceAxisMaximum(static_cast<std::int64_t>(std::max<CChartNumber>(nValue, 0)));
+    // 1, 2.5 and 5 times each power of ten, up to the limit itself.
+    for (CChartNumber nPower = FIRST_FURTHER_POWER;; nPower *= 10) {
+        if (nValue <= nPower)
+            return nPower;
+        if (nPower >= CHART_NUMBER_LIMIT)
+            return 0;
+        if (nValue <= nPower / 2 * 5)
+            return nPower / 2 * 5;
+        if (nValue <= nPower * 5)
+            return nPower * 5;
+    }
 }

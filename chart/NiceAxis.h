@@ -1,6 +1,8 @@
 // Round axis maxima for the graph pages.
 #pragma once
 
+#include "chart/ChartNumber.h"
+
 #include <cstdint>
 
 // The first value of the nice-maximum table (10, 20, 40, 50, 100, ...,
@@ -8,6 +10,6 @@
 std::int64_t NiceAxisMaximum(std::int64_t nValue);
 
 // The same up to 5000000000000000; above it the table goes on in steps of
-// 1, 2.5 and 5 times a power of ten up to 10^18, so that every value a graph
-// page can chart gets a scale. 0 above 10^18.
-std::int64_t NiceScaleMaximum(std::int64_t nValue);
+// 1, 2.5 and 5 times a power of ten up to 10^38 (CHART_NUMBER_LIMIT), so
+// that every value a graph page can chart gets a scale. 0 above the limit.
+CChartNumber NiceScaleMaximum(CChartNumber nValue);

@@ -12,40 +12,52 @@ namespace {
 // How many labelled majors to go on from one kept label to the next.
 constexpr std::array<size_t, 4> THINNING_STEPS = {1, 2, 5, 10};
 
-// The value of step i of n from the side's start, exactly.
+// The value of step i of n from the side's start, exactly: the span is cut
+// into n whole parts and a remainder first, so no product comes near the
+// ends of 128 bits.
 SScaleValue StepValue(const SScaleSpan& side, int i, int n)
 {
-    const __int128 nFrom = side.m_nFrom;
-    const __int128 nSpan = static_cast<__int128>(side.m_nTo) - nFrom;
-    return {nFrom * n + nSpan * i, n};
+    const CChartNumber nSpan = side.m_nTo - side.m_nFrom;
+    const CChartNumber nPart = nSpan / n;
+    // The remainder's share: -n < nRest < n, times i at most n.
+    const std::int64_t nRest = static_cast<std::int64_t>(nSpan % n) * i;
+    CChartNumber nWhole = side.m_nFrom + nPart * i + nRest / n;
+    std::int64_t nNumerator = nRest % n;
+    if (nNumerator < 0) {
+        --nWhole;  // division truncates toward zero; this floors
+        nNumerator += n;
+    }
+    return {nWhole, nNumerator, n};
 }
 
 // The pixel of the whole number nValue on the side.
-int WholePosition(const SScaleSpan& side, __int128 nValue)
+int WholePosition(const SScaleSpan& side, CChartNumber nValue)
 {
-    const double dSpan = static_cast<double>(static_cast<__int128>(side.m_nTo) - side.m_nFrom);
-    const double dOffset = static_cast<double>(nValue - side.m_nFrom);
+    const auto dSpan = static_cast<double>(side.m_nTo - side.m_nFrom);
+    const auto dOffset = static_cast<double>(nValue - side.m_nFrom);
     return TruncPixel(side.m_nLength * (dOffset / dSpan) + side.m_nStart);
 }
 
 // The smallest of 1, 2, 5, 10, 20, 50, ... that divides nSpan into at most
-// ten steps.
-std::int64_t RoundStep(__int128 nSpan)
+// ten steps. A step times ten is compared as the span divided by ten,
+// rounded up, so no step near 10^38 is multiplied past 128 bits.
+CChartNumber RoundStep(CChartNumber nSpan)
 {
-    __int128 nPower = 1;
+    const CChartNumber nTenth = (nSpan + 9) / 10;
+    CChartNumber nPower = 1;
     for (;;) {
         for (int nFactor : {1, 2, 5}) {
-            if (nPower * nFactor * 10 >= nSpan)
-                return static_cast<std::int64_t>(nPower * nFactor);
+            if (nPower * nFactor >= nTenth)
+                return nPower * nFactor;
         }
         nPower *= 10;
     }
 }
 
 // The first multiple of nStep after nValue in the direction nDirection.
-__int128 NextMultiple(__int128 nValue, std::int64_t nStep, int nDirection)
+CChartNumber NextMultiple(CChartNumber nValue, CChartNumber nStep, int nDirection)
 {
-    __int128 nFloor = nValue / nStep * nStep;
+    CChartNumber nFloor = nValue / nStep * nStep;
     if (nFloor > nValue)
         nFloor -= nStep;  // division truncates toward zero; this floors
     if (nDirection > 0)
@@ -60,18 +72,18 @@ __int128 NextMultiple(__int128 nValue, std::int64_t nStep, int nDirection)
 std::vector<SChartTick> WholeStepTicks(const SScaleSpan& side)
 {
     const int nEnd = side.m_nStart + side.m_nLength;
-    const __int128 nSpan = static_cast<__int128>(side.m_nTo) - side.m_nFrom;
+    const CChartNumber nSpan = side.m_nTo - side.m_nFrom;
     if (nSpan == 0)
         return {{side.m_nStart, true, WholeValueText(side.m_nFrom)}, {nEnd, true, QString()}};
     const int nDirection = nSpan > 0 ? 1 : -1;
-    const __int128 nDistance = nSpan * nDirection;
-    const std::int64_t nStep = RoundStep(nDistance);
-    const std::int64_t nMinor = nStep >= 5 ? nStep / 5 : 1;
+    const CChartNumber nDistance = nSpan * nDirection;
+    const CChartNumber nStep = RoundStep(nDistance);
+    const CChartNumber nMinor = nStep >= 5 ? nStep / 5 : 1;
     std::vector<SChartTick> ticks{{side.m_nStart, true, WholeValueText(side.m_nFrom)}};
-    for (__int128 v = NextMultiple(side.m_nFrom, nMinor, nDirection); (side.m_nTo - v) * nDirection > 0;
+    for (CChartNumber v = NextMultiple(side.m_nFrom, nMinor, nDirection); (side.m_nTo - v) * nDirection > 0;
          v += nMinor * nDirection) {
         const bool bMajor = v % nStep == 0;
-        const __int128 nNearest = std::min((v - side.m_nFrom) * nDirection, (side.m_nTo - v) * nDirection);
+        const CChartNumber nNearest = std::min((v - side.m_nFrom) * nDirection, (side.m_nTo - v) * nDirection);
         const bool bLabel = bMajor && 2 * nNearest >= nStep;
         ticks.push_back({WholePosition(side, v), bMajor, bLabel ? WholeValueText(v) : QString()});
     }

@@ -2,9 +2,10 @@
 // which of them are major, and the exact text of each labelled value.
 #pragma once
 
+#include "chart/ChartNumber.h"
+
 #include <QString>
 
-#include <cstdint>
 #include <vector>
 
 struct SChartTick {
@@ -18,8 +19,8 @@ struct SChartTick {
 struct SScaleSpan {
     int m_nStart = 0;
     int m_nLength = 0;
-    std::int64_t m_nFrom = 0;
-    std::int64_t m_nTo = 0;
+    CChartNumber m_nFrom = 0;
+    CChartNumber m_nTo = 0;
 };
 
 struct SScaleTicks {

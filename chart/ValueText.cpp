@@ -9,19 +9,11 @@
 
 namespace {
 
-// The whole number nearest to numerator / denominator, halves upwards. The
-// remainder is compared with the denominator, so no step can overflow even
-// at the ends of 128 bits.
+// The whole number nearest to the value, halves upwards.
 __int128 NearestWhole(const SScaleValue& value)
 {
-    const __int128 nDenominator = value.m_nDenominator;
-    __int128 nQuotient = value.m_nNumerator / nDenominator;
-    __int128 nRemainder = value.m_nNumerator % nDenominator;
-    if (nRemainder < 0) {
-        --nQuotient;  // division truncates toward zero; this floors
-        nRemainder += nDenominator;
-    }
-    return 2 * nRemainder >= nDenominator ? nQuotient + 1 : nQuotient;
+    const bool bUp = 2 * static_cast<__int128>(value.m_nNumerator) >= value.m_nDenominator;
+    return bUp ? value.m_nWhole + 1 : value.m_nWhole;
 }
 
 // The limbs of a magnitude: 128 bits hold less than 10^39, so the high limb

@@ -240,16 +240,6 @@ TEST(ChartScale, HugeValuesAreExact)
     EXPECT_TRUE(texts.contains("4500.000000.000000")) << texts.join(' ').toStdString();
 }
 
-std::vector<QString> LabelsOf(const std::vector<SChartTick>& ticks)
-{
-    std::vector<QString> labels;
-    for (const SChartTick& tick : ticks) {
-        if (!tick.m_strLabel.isEmpty())
-            labels.push_back(tick.m_strLabel);
-    }
-    return labels;
-}
-
 // The label texts of the scales at 10^15 and just below 10^18, in a chart
 // wide enough for all of them.
 TEST(ChartScale, LabelsAtTheLargestValuesAreExact)
@@ -379,10 +369,10 @@ INSTANTIATE_TEST_SUITE_P(Table, FormatValueTest,
 TEST(FormatValue, ExactValues)
 {
     const __int128 nNearTop = 999999999999999999;
-    EXPECT_EQ(FormatValue(0, SScaleValue{nNearTop, 1}), "999999.999999.999999");
-    EXPECT_EQ(FormatValue(0, SScaleValue{nNearTop * 50 + 7, 50}), "999999.999999.999999");
-    EXPECT_EQ(FormatValue(0, SScaleValue{5049, 50}), "101");
-    EXPECT_EQ(FormatValue(0, SScaleValue{-75, 50}), "-1");
+    EXPECT_EQ(FormatValue(0, SScaleValue{nNearTop, 0, 1}), "999999.999999.999999");
+    EXPECT_EQ(FormatValue(0, SScaleValue{nNearTop, 7, 50}), "999999.999999.999999");
+    EXPECT_EQ(FormatValue(0, SScaleValue{100, 49, 50}), "101");
+    EXPECT_EQ(FormatValue(0, SScaleValue{-2, 25, 50}), "-1");
 }
 
 }  // namespace

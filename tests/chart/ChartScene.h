@@ -39,6 +39,17 @@ inline CDrawLog PaintScene(const SChartScene& scene, QImage& image, const CRect*
     return log;
 }
 
+// The labels of a scale's ticks, in their order; ticks without one left out.
+inline std::vector<QString> LabelsOf(const std::vector<SChartTick>& ticks)
+{
+    std::vector<QString> labels;
+    for (const SChartTick& tick : ticks) {
+        if (!tick.m_strLabel.isEmpty())
+            labels.push_back(tick.m_strLabel);
+    }
+    return labels;
+}
+
 inline std::vector<std::int64_t> SequenceOf(std::int64_t nStart)
 {
     std::vector<std::int64_t> values{nStart};

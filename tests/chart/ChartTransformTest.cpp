@@ -35,8 +35,8 @@ TEST_F(ChartTransformTest, FromPixelUndoesToPixelWithinOnePixelOfValue)
         for (std::int64_t nY : {0, 1, 9232, 5000, 10000}) {
             // a pixel is 1/3 wide and 10000/294 (34.01) high in values
             const SChartValue back = m_Mapping.FromPixel(m_Mapping.ToPixel(nX, nY));
-            EXPECT_LE(std::abs(nX - back.m_nX), 1) << nX;
-            EXPECT_LE(std::abs(nY - back.m_nY), 35) << nY;
+            EXPECT_LE(std::abs(static_cast<std::int64_t>(nX - back.m_nX)), 1) << nX;
+            EXPECT_LE(std::abs(static_cast<std::int64_t>(nY - back.m_nY)), 35) << nY;
         }
 }
 

@@ -34,9 +34,9 @@ TEST_P(LabelTextTest, GroupsEveryDigit)
 {
     const SLabelTextCase& c = GetParam();
     EXPECT_EQ(WholeValueText(c.nValue).toStdString(), c.pszText);
-    EXPECT_EQ(FormatValue(0, SScaleValue{c.nValue, 1}).toStdString(), c.pszText);
-    if (c.nValue > 0 && c.nValue < E18 * E18 * 3) {
-        EXPECT_EQ(FormatValue(0, SScaleValue{c.nValue * 50 - 7, 50}).toStdString(), c.pszText);
+    EXPECT_EQ(FormatValue(0, SScaleValue{c.nValue, 0, 1}).toStdString(), c.pszText);
+    if (c.nValue > 0) {
+        EXPECT_EQ(FormatValue(0, SScaleValue{c.nValue - 1, 43, 50}).toStdString(), c.pszText);
     }
 }
 
@@ -130,8 +130,12 @@ INSTANTIATE_TEST_SUITE_P(
         // the paths just below 10^18, charted by their maxima up to 10^18
         SLargeScaleCase{"NineteenDigitsBothWays", {999999999999750000, 0, 999999999999999999, 1000000000000000000},
                         false},
-        // the largest whole values a scale holds
-        SLargeScaleCase{"LargestEnds", {0, 0, INT64_MAX, INT64_MAX}, false}),
+        // the largest whole values of 64 bits
+        SLargeScaleCase{"LargestEnds", {0, 0, INT64_MAX, INT64_MAX}, false},
+        // the maxima of 18-digit starts, 36 digits, and the chart's limit
+        SLargeScaleCase{"ThirtySixDigits", {0, 0, 2000, E18 * E18 / 2}, false},
+        SLargeScaleCase{"ThirtySixDigitsWithLegend", {0, 0, 2000, E18 * E18 / 2}, true},
+        SLargeScaleCase{"TheLimit", {0, 0, 2000, CHART_NUMBER_LIMIT}, false}),
     [](const auto& info) { return std::string(info.param.pszName); });
 // clang-format on
 
@@ -149,6 +153,39 @@ TEST(LargeScale, NineteenDigitLabelsShowInALargeChart)
             ++nTopLabels;
     }
     EXPECT_EQ(nTopLabels, 2) << "left and right of the plot";
+}
+
+// Values of 36 and 39 digits are too wide for the widest margin in the
+// designed font: in a window of ordinary size they take a smaller one and
+// are shown whole on both sides. The plot keeps half of the width, or,
+// where the smallest font needs more, a quarter.
+TEST(LargeScale, ValuesBeyond1e35ShowInASmallerFont)
+{
+    struct {
+        CChartNumber nTop;
+        const char* pszTop;
+        int nMinPlotWidth;
+    } const CASES[] = {
+        {E18 * E18 / 2, "500000.000000.000000.000000.000000.000000", 1060 / 2 - 2},
+        {CHART_NUMBER_LIMIT, "100.000000.000000.000000.000000.000000.000000", 1060 / 4},
+    };
+    for (const auto& c : CASES) {
+        SChartScene scene;
+        scene.rcClient = CRect(0, 0, 1060, 620);
+        scene.range = {0, 0, 2000, c.nTop};
+        const SChartLayout layout = scene.Layout();
+        const SChartLayout designed = LayoutChart(scene.rcClient, {0, 0, 2000, 1000}, scene.settings);
+        EXPECT_GT(layout.m_nFontHeights[VALUE_TEXT], designed.m_nFontHeights[VALUE_TEXT]) << c.pszTop;
+        EXPECT_EQ(layout.m_nFontHeights[TITLE_TEXT], designed.m_nFontHeights[TITLE_TEXT]) << "titles keep their size";
+        EXPECT_GE(layout.m_nPlotWidth, c.nMinPlotWidth) << c.pszTop;
+        QImage image = BlankPicture(1060, 620);
+        int nTopLabels = 0;
+        for (const CDrawRecord& r : PaintScene(scene, image)) {
+            if (IsLabel(r) && r.m_strText == QLatin1String(c.pszTop))
+                ++nTopLabels;
+        }
+        EXPECT_EQ(nTopLabels, 2) << c.pszTop << ": left and right of the plot";
+    }
 }
 
 // Where no margin may grow wide enough for the side values, they are left

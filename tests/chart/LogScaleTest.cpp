@@ -49,14 +49,29 @@ TEST(LogScale, DecimalLogIsExactAtEveryPowerOfTen)
 
 TEST(LogScale, PowerOfTenAtLeastTopsTheScale)
 {
+    const CChartNumber e18 = E18;
     struct {
-        std::int64_t nValue, nPower;
+        CChartNumber nValue, nPower;
     } const CASES[] = {
-        {-1, 1},   {0, 1},        {1, 1},         {2, 10},    {10, 10},
-        {11, 100}, {9232, 10000}, {E18 - 1, E18}, {E18, E18}, {std::numeric_limits<std::int64_t>::max(), E18},
+        {-1, 1},
+        {0, 1},
+        {1, 1},
+        {2, 10},
+        {10, 10},
+        {11, 100},
+        {9232, 10000},
+        {E18 - 1, E18},
+        {E18, E18},
+        {std::numeric_limits<std::int64_t>::max(), e18 * 10},
+        // beyond 64 bits up to the chart's limit, 10^38
+        {e18 * e18 - 1, e18 * e18},
+        {e18 * e18 + 1, e18 * e18 * 10},
+        {e18 * e18 * 100, CHART_NUMBER_LIMIT},
+        {e18 * e18 * 100 + 1, CHART_NUMBER_LIMIT},
+        {std::numeric_limits<CChartNumber>::max(), CHART_NUMBER_LIMIT},
     };
     for (const auto& c : CASES)
-        EXPECT_EQ(PowerOfTenAtLeast(c.nValue), c.nPower) << c.nValue;
+        EXPECT_EQ(PowerOfTenAtLeast(c.nValue), c.nPower) << ::testing::PrintToString(c.nValue);
 }
 
 TEST(LogScale, LogValueAtUndoesLogFraction)

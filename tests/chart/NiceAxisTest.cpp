@@ -35,7 +35,19 @@ INSTANTIATE_TEST_SUITE_P(Table, NiceAxisMaximumTest,
                                            CNiceCase{5000000000000001, 0},
                                            CNiceCase{std::numeric_limits<std::int64_t>::max(), 0}));
 
-class NiceScaleMaximumTest : public ::testing::TestWithParam<CNiceCase> {};
+struct SNiceScaleCase {
+    CChartNumber nValue;
+    CChartNumber nExpected;
+};
+
+void PrintTo(const SNiceScaleCase& c, std::ostream* os)
+{
+    *os << ::testing::PrintToString(c.nValue);
+}
+
+constexpr CChartNumber E18 = 1000000000000000000;
+
+class NiceScaleMaximumTest : public ::testing::TestWithParam<SNiceScaleCase> {};
 
 TEST_P(NiceScaleMaximumTest, ExtendsTheTableBeyondItsEnd)
 {
@@ -44,12 +56,18 @@ TEST_P(NiceScaleMaximumTest, ExtendsTheTableBeyondItsEnd)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NiceScaleMaximumTest,
-    ::testing::Values(CNiceCase{5000000000000001, 10000000000000000}, CNiceCase{10000000000000000, 10000000000000000},
-                      CNiceCase{10000000000000001, 25000000000000000}, CNiceCase{30000000000000000, 50000000000000000},
-                      CNiceCase{99999999999999999, 100000000000000000},
-                      CNiceCase{300000000000000000, 500000000000000000},
-                      CNiceCase{999999999999999999, 1000000000000000000},
-                      CNiceCase{1000000000000000000, 1000000000000000000}, CNiceCase{1000000000000000001, 0}));
+    ::testing::Values(
+        SNiceScaleCase{5000000000000001, 10000000000000000}, SNiceScaleCase{10000000000000000, 10000000000000000},
+        SNiceScaleCase{10000000000000001, 25000000000000000}, SNiceScaleCase{30000000000000000, 50000000000000000},
+        SNiceScaleCase{99999999999999999, 100000000000000000}, SNiceScaleCase{300000000000000000, 500000000000000000},
+        SNiceScaleCase{999999999999999999, E18}, SNiceScaleCase{E18, E18},
+        // beyond 10^18 in the same pattern, up to 10^38
+        SNiceScaleCase{E18 + 1, E18 * 5 / 2}, SNiceScaleCase{E18 * 5 / 2 + 1, E18 * 5},
+        SNiceScaleCase{E18 * 5 + 1, E18 * 10}, SNiceScaleCase{E18 * E18 - 1, E18* E18},
+        SNiceScaleCase{E18 * E18, E18* E18}, SNiceScaleCase{E18 * E18 + 1, E18* E18 * 5 / 2},
+        SNiceScaleCase{E18 * E18 * 30, E18* E18 * 50}, SNiceScaleCase{E18 * E18 * 50 + 1, E18* E18 * 100},
+        SNiceScaleCase{E18 * E18 * 100, E18* E18 * 100}, SNiceScaleCase{E18 * E18 * 100 + 1, 0},
+        SNiceScaleCase{std::numeric_limits<CChartNumber>::max(), 0}));
 
 TEST(NiceScaleMaximum, KeepsTheTableRuleUpToItsEnd)
 {

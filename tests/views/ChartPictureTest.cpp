@@ -3,6 +3,7 @@
 // cannot be written.
 #include "PathWindow.h"
 #include "SingleWindow.h"
+#include "chart/ChartZoom.h"
 #include "common/PopupMenu.h"
 #include "views/common/ChartPicture.h"
 
@@ -84,6 +85,40 @@ TEST_F(CSinglePictureTest, SavedAsPngAndSvg)
     EXPECT_TRUE(text.contains(strViewBox.toLatin1())) << text.left(300).toStdString();
     EXPECT_TRUE(text.contains("Sequence Step Index"));  // text stays text
     EXPECT_FALSE(text.contains("<image"));              // no picture of pixels inside
+}
+
+// A chart of values beyond 10^18 (36 digits), zoomed, on either scale: the
+// picture is the screen's, and the SVG keeps the exact labels as text.
+TEST_F(CSinglePictureTest, ChartsOfValuesBeyond1e18ArePicturedAsShown)
+{
+    Compute(QStringLiteral("891563131061253151"));
+    ClickTab(1);
+    CChartPicture& picture = PictureOf(GraphPage());
+    QTemporaryDir folder;
+    for (bool bLog : {false, true}) {
+        GraphPage().SetLogScale(bLog);
+        ASSERT_TRUE(PaintAndSettle(&GraphPage()));
+        const SChartLayout& layout = GraphPage().m_Layout;
+        const auto zoom = ZoomRange(layout, {layout.m_nPlotLeft + layout.m_nPlotWidth / 4, layout.m_nPlotTop + 20},
+                                    {layout.m_nPlotLeft + layout.m_nPlotWidth * 3 / 8, layout.m_nPlotBottom});
+        ASSERT_TRUE(zoom);
+        GraphPage().SetZoom(*zoom);
+        ASSERT_TRUE(PaintAndSettle(&GraphPage()));
+        ASSERT_EQ(GraphPage().Zoom(), zoom);
+
+        const QImage image = picture.Picture();
+        EXPECT_GT(CountPixels(image, SERIES_BLUE), 50) << bLog;
+        EXPECT_EQ(image, GraphPage().grab().toImage().convertToFormat(QImage::Format_RGB32)) << bLog;
+        const QString strTop = GraphPage().m_Layout.m_YTicks.front().m_strLabel;
+        EXPECT_GE(strTop.size(), 35) << bLog << " " << strTop.toStdString();
+        const QString strSvg = folder.filePath(QStringLiteral("wide.svg"));
+        ASSERT_TRUE(picture.SavePicture(strSvg));
+        QFile svg(strSvg);
+        ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(svg.readAll().contains(strTop.toLatin1())) << strTop.toStdString();
+        GraphPage().ResetZoom();
+    }
+    GraphPage().SetLogScale(false);
 }
 
 // Choosing the SVG type in the dialog makes a name typed without a suffix

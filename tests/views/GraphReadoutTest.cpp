@@ -57,6 +57,17 @@ void Drag(CGraphPage& page, const QPoint& ptFrom, const QPoint& ptTo)
     PaintAndSettle(&page);
 }
 
+// The maxima of pszFirst..pszLast computed in window and charted.
+CPathGraphPage& ShowMaxima(CPathWindow& window, const char* pszFirst, const char* pszLast)
+{
+    window.Compute(QString::fromLatin1(pszFirst), QString::fromLatin1(pszLast));
+    CPathGraphPage& page = window.View().m_GraphPage;
+    window.View().SelectTab(1);
+    page.SetGraphMode(CPathGraphPage::MAXIMUM_MODE);
+    QApplication::processEvents();
+    return page;
+}
+
 using CSingleReadoutTest = CSingleWindowTest;
 
 }  // namespace
@@ -66,7 +77,9 @@ TEST_F(CSingleReadoutTest, HoverReadsTheStepAndValueAsTheListShowsThem)
     struct {
         const char* pszStart;
         int nStep;
-    } const CASES[] = {{"27", 77}, {"27", 0}, {"27", 111}, {"700000000000000000", 5}, {"700000000000000000", 0}};
+    } const CASES[] = {// the maxima: 22 digits, and 36 (the highest of 18-digit starts)
+                       {"999999999999999999", 35}, {"891563131061253151", 539}, {"27", 77}, {"27", 0}, {"27", 111},
+                       {"700000000000000000", 5},  {"700000000000000000", 0}};
     for (const auto& c : CASES) {
         Compute(QString::fromLatin1(c.pszStart));
         ClickTab(1);
@@ -233,14 +246,39 @@ TEST(PathGraphReadout, HoverReadsStartNumberAndLengthOrMaximumNear1e18)
     EXPECT_EQ(status.m_strText, QString());
 }
 
+// Maxima beyond 10^18 read exactly, also on the logarithmic scale and in a
+// zoom, and the arrow keys step through them.
+TEST(PathGraphReadout, MaximaBeyond1e18ReadExactly)
+{
+    CPathWindow window;
+    CPathGraphPage& page = ShowMaxima(window, "891563131061253100", "891563131061253199");
+    ASSERT_TRUE(PaintAndSettle(&page));
+    const auto expected = [&](int nRow) {
+        return QStringLiteral("Number %1, maximum %2").arg(window.Cell(nRow, 0), window.Cell(nRow, 2));
+    };
+    EXPECT_EQ(window.Cell(51, 2), QStringLiteral("280493.806694.884058.606277.170574.851524"));
+    for (bool bLog : {false, true}) {
+        page.SetLogScale(bLog);
+        ASSERT_TRUE(PaintAndSettle(&page));
+        for (int nRow : {0, 51, 99})
+            EXPECT_EQ(HoverText(page, PixelOf(page, nRow)), expected(nRow)) << bLog << " " << nRow;
+    }
+    // Zoomed to the record's neighbours, which it still reads; Right steps on.
+    const QPoint ptRecord = PixelOf(page, 51);
+    Drag(page, ptRecord - QPoint(15, 5), ptRecord + QPoint(15, 300));
+    ASSERT_TRUE(page.Zoom().has_value());
+    EXPECT_EQ(HoverText(page, PixelOf(page, 51)), expected(51));
+    CStatusWatch status(&window.Frame());
+    page.setFocus();
+    QTest::keyClick(&page, Qt::Key_Right);
+    EXPECT_EQ(status.m_strText, expected(52));
+    page.SetLogScale(false);
+}
+
 TEST(PathGraphReadout, MaximaReadGroupedAsTheListShowsThem)
 {
     CPathWindow window;
-    window.Compute(QStringLiteral("1"), QStringLiteral("100"));
-    CPathGraphPage& page = window.View().m_GraphPage;
-    window.View().SelectTab(1);
-    page.SetGraphMode(CPathGraphPage::MAXIMUM_MODE);
-    QApplication::processEvents();
+    CPathGraphPage& page = ShowMaxima(window, "1", "100");
     ASSERT_TRUE(PaintAndSettle(&page));
     // 27's maximum, the highest of the range.
     EXPECT_EQ(HoverText(page, PixelOf(page, 26)), QStringLiteral("Number 27, maximum %1").arg(window.Cell(26, 2)));

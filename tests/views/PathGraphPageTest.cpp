@@ -1,8 +1,9 @@
 // The paths graph page in its window: what it charts for a computed range in
-// either mode, the high-values message, and the pages before any Compute.
+// either mode, maxima beyond 10^18 too, and the pages before any Compute.
 #include "PathWindow.h"
 
 #include "chart/NiceAxis.h"
+#include "chart/ValueText.h"
 #include "views/paths/PathGraphPage.h"
 
 #include <QRadioButton>
@@ -14,7 +15,7 @@
 namespace {
 
 constexpr COLORREF BLUE = RGB(0, 0, 255);
-const char* const HIGH_VALUES = "The graph object is not able to show such High Values ...";
+constexpr CChartNumber E17 = 100'000'000'000'000'000;
 
 struct SPaint {
     CDrawLog log;
@@ -184,30 +185,45 @@ TEST(PathGraphPage, rangesWithoutSegmentsStillDrawTheirFrame)
     }
 }
 
-TEST(PathGraphPage, valuesTooHighForMaximaAreSaidOnceAndLengthsAreCharted)
+// Maxima of 10^18 and more are charted as lengths are, on a scale that
+// holds them, each point where its exact value maps, without a message.
+TEST(PathGraphPage, maximaBeyond1e18AreChartedWithoutAMessage)
 {
-    CMessageBoxWatch messages;
-    CGraphWindow window;
-    window.Compute("999999999999999990", "999999999999999999");
-    window.ShowGraph(IDC_LENGTH_MODE);
-    const SPaint lengths = window.Paint();
-    EXPECT_FALSE(lengths.segments.empty());
-    EXPECT_TRUE(lengths.texts.contains("Paths Length: 999999999999999990 to 999999999999999999 "));
-    EXPECT_TRUE(MessagesAfterPaint(window, messages).isEmpty());
-
-    window.ShowGraph(IDC_MAXIMUM_MODE);
-    const SPaint maxima = window.Paint();
-    EXPECT_TRUE(maxima.segments.empty());
-    EXPECT_EQ(QStringList({CHighValuesWarning::NoteText()}), maxima.texts) << "the plot says why it is empty";
-    EXPECT_EQ(QStringList({HIGH_VALUES}), MessagesAfterPaint(window, messages));
-    window.Graph().repaint();
-    EXPECT_EQ(QStringList({CHighValuesWarning::NoteText()}), window.Paint().texts) << "also when coming back";
-    EXPECT_TRUE(MessagesAfterPaint(window, messages).isEmpty()) << "repaints after closing the box stay quiet";
-
-    window.View().SelectTab(0);
-    window.Compute("999999999999999990", "999999999999999999");
-    window.ShowGraph();
-    EXPECT_EQ(QStringList({HIGH_VALUES}), MessagesAfterPaint(window, messages)) << "a new computation says it again";
+    struct {
+        const char* pszFirst;
+        const char* pszLast;
+        CChartNumber nYMax;
+    } const CASES[] = {
+        // 2955783760070800781248 at 999999999999999999
+        {"999999999999999990", "999999999999999999", CChartNumber{5'000'000'000'000'000'000} * 1000},
+        // 280493806694884058606277170574851524 at 891563131061253151
+        {"891563131061253100", "891563131061253199", CChartNumber{5'000'000'000'000'000'000} * E17},
+    };
+    for (const auto& c : CASES) {
+        CMessageBoxWatch messages;
+        CGraphWindow window;
+        window.Compute(c.pszFirst, c.pszLast);
+        window.ShowGraph(IDC_MAXIMUM_MODE);
+        const SPaint maxima = window.Paint();
+        EXPECT_TRUE(MessagesAfterPaint(window, messages).isEmpty()) << c.pszFirst;
+        EXPECT_TRUE(maxima.texts.contains(QStringLiteral("Paths Maximum: %1 to %2 ").arg(c.pszFirst, c.pszLast)));
+        const SChartLayout& chart = window.Graph().m_Layout;
+        EXPECT_EQ(chart.m_Range.m_nYMax, c.nYMax) << c.pszFirst;
+        EXPECT_TRUE(maxima.texts.contains(WholeValueText(c.nYMax))) << maxima.texts.join(' ').toStdString();
+        const CPathStatistics& statistics = window.View().m_Data.m_Record;
+        ASSERT_EQ(static_cast<size_t>(statistics.EntryCount() - 1), maxima.segments.size());
+        const CChartMapping mapping(chart);
+        for (size_t i = 0; i < maxima.segments.size(); ++i) {
+            const SChartValue value = window.Graph().PointAt(static_cast<int64_t>(i + 1));
+            const CPoint pt = mapping.ToPixel(value.m_nX, value.m_nY);
+            ASSERT_EQ(QPoint(pt.x, pt.y), QPoint(maxima.segments[i].m_nX2, maxima.segments[i].m_nY2)) << i;
+        }
+        // Their lengths, as ever.
+        window.ShowGraph(IDC_LENGTH_MODE);
+        const SPaint lengths = window.Paint();
+        EXPECT_EQ(maxima.segments.size(), lengths.segments.size());
+        EXPECT_TRUE(lengths.texts.contains(QStringLiteral("Paths Length: %1 to %2 ").arg(c.pszFirst, c.pszLast)));
+    }
 }
 
 TEST(PathGraphPage, maximaAboveTheTableGetAScaleThatHoldsThem)

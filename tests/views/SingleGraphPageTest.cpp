@@ -1,19 +1,20 @@
 // The graph page of a single-sequence window: scales, titles and the line
-// read from what was drawn, a picture of it, and the high-values message.
+// read from what was drawn, a picture of it, up to the largest maxima.
 // Set TESSALINE_PAGE_PNG to a folder to keep the pictures.
 #include "SingleWindow.h"
 
 #include "chart/ValueText.h"
-#include "views/common/HighValuesWarning.h"
 
 namespace {
 
 constexpr COLORREF LINE_BLUE = RGB(0, 0, 255);
+constexpr CChartNumber E14 = 100'000'000'000'000;
+constexpr CChartNumber E21 = static_cast<CChartNumber>(1'000'000'000'000'000'000) * 1000;
 
 struct SGraphCase {
     const char* pszStart;
-    double dXMax;
-    double dYMax;
+    CChartNumber nXMax;
+    CChartNumber nYMax;
     int nSegments;
 };
 
@@ -71,11 +72,11 @@ TEST_P(SingleGraphPageScales, chartsTheSequenceFromTheOrigin)
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(0, chart.m_Range.m_nXMin);
     EXPECT_EQ(0, chart.m_Range.m_nYMin);
-    EXPECT_EQ(c.dXMax, chart.m_Range.m_nXMax);
-    EXPECT_EQ(c.dYMax, chart.m_Range.m_nYMax);
+    EXPECT_EQ(c.nXMax, chart.m_Range.m_nXMax);
+    EXPECT_EQ(c.nYMax, chart.m_Range.m_nYMax);
     const QStringList values = Texts(log, RGB(0, 0, 255));
-    EXPECT_TRUE(values.contains(WholeValueText(static_cast<int64_t>(c.dXMax)))) << values.join(' ').toStdString();
-    EXPECT_TRUE(values.contains(WholeValueText(static_cast<int64_t>(c.dYMax)))) << values.join(' ').toStdString();
+    EXPECT_TRUE(values.contains(WholeValueText(c.nXMax))) << values.join(' ').toStdString();
+    EXPECT_TRUE(values.contains(WholeValueText(c.nYMax))) << values.join(' ').toStdString();
     const QStringList titles = Texts(log, RGB(255, 0, 0));
     EXPECT_TRUE(titles.contains(QString("Sequence starting by %1 ").arg(c.pszStart)));
     EXPECT_TRUE(titles.contains(QString("Sequence Step Index")));
@@ -107,9 +108,14 @@ INSTANTIATE_TEST_SUITE_P(Starts, SingleGraphPageScales,
                          ::testing::Values(SGraphCase{"1", 10, 10, 0}, SGraphCase{"2", 10, 10, 1},
                                            SGraphCase{"27", 150, 10000, 111}, SGraphCase{"77031", 400, 50000000, 350},
                                            // beyond the nice-maximum table the scale goes on 1-2.5-5: 1.5e16 -> 2.5e16
-                                           SGraphCase{"5000000000000001", 600, 25000000000000000.0, 515},
+                                           SGraphCase{"5000000000000001", 600, 25000000000000000, 515},
                                            // up to 5e15 the table rule holds: 3000000000000004 -> 5e15
-                                           SGraphCase{"1000000000000001", 400, 5000000000000000.0, 350}));
+                                           SGraphCase{"1000000000000001", 400, 5000000000000000, 350},
+                                           // beyond 10^18: 2955783760070800781248 -> 5 * 10^21
+                                           SGraphCase{"999999999999999999", 500, E21 * 5, 484},
+                                           // the highest maximum of 18-digit starts,
+                                           // 280493806694884058606277170574851524 -> 5 * 10^35
+                                           SGraphCase{"891563131061253151", 2000, E21* E14 * 5, 1598}));
 
 TEST_F(CSingleWindowTest, graphOfANewWindowDrawsNothing)
 {
@@ -119,40 +125,4 @@ TEST_F(CSingleWindowTest, graphOfANewWindowDrawsNothing)
     GraphPage().repaint();
     GraphPage().SetDrawLog(nullptr);
     EXPECT_TRUE(log.empty());
-}
-
-TEST_F(CSingleWindowTest, highValuesMessageComesOncePerComputation)
-{
-    CMessageBoxWatch watch;
-    CDrawLog log;
-    GraphPage().SetDrawLog(&log);
-    Compute("999999999999999999");
-    ClickTab(1);
-    EXPECT_TRUE(watch.WaitForCount(1));
-    EXPECT_EQ(QStringList{CHighValuesWarning::Text()}, watch.Texts());
-    EXPECT_EQ(QString("The graph object is not able to show such High Values ..."), CHighValuesWarning::Text());
-
-    // Closing the box repaints the page; so do these. No second message.
-    ASSERT_TRUE(PaintAndSettle(&GraphPage()));
-    ClickTab(0);
-    ClickTab(1);
-    EXPECT_EQ(1, watch.Texts().size());
-    EXPECT_TRUE(Lines(log, LINE_BLUE).empty()) << "no chart";
-    EXPECT_TRUE(Texts(log, RGB(255, 0, 0)).contains(CHighValuesWarning::NoteText())) << "the plot says why";
-
-    // A new computation of such a number warns again, once.
-    ClickTab(0);
-    Compute("999999999999999999");
-    ClickTab(1);
-    EXPECT_TRUE(watch.WaitForCount(2));
-    ASSERT_TRUE(PaintAndSettle(&GraphPage()));
-    EXPECT_EQ(2, watch.Texts().size());
-
-    // A chartable sequence draws without a message.
-    ClickTab(0);
-    Compute("27");
-    ClickTab(1);
-    GraphPage().SetDrawLog(nullptr);
-    EXPECT_EQ(2, watch.Texts().size());
-    EXPECT_EQ(111u, Lines(log, LINE_BLUE).size());
 }

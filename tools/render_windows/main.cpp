@@ -89,32 +89,17 @@ void RenderPathWindow(CMainFrame* pFrame, const QDir& outDir)
         std::printf("%s\n", qPrintable(path));
 }
 
-// Closes the next message box as soon as it is open.
-void CloseNextMessageBox()
-{
-    auto* pTimer = new QTimer;
-    QObject::connect(pTimer, &QTimer::timeout, [pTimer]() {
-        if (auto* pBox = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            pBox->accept();
-            pTimer->deleteLater();
-        }
-    });
-    pTimer->start(50);
-}
-
-// Numbers at the edge of what the program takes: the fields and lists of the
-// largest start, the charts of a start of 10^15 and of one whose scale
-// reaches 10^18, and the paths just below 10^18 (by length: their maxima are
-// beyond the chart).
+// Numbers at the edge of what the program takes: the fields, lists and chart
+// of the largest start, the charts of a start of 10^15 and of one whose
+// scale reaches 10^18, and the paths just below 10^18.
 void RenderLargeValues(CMainFrame* pFrame, const QDir& outDir)
 {
     auto* pSingle = OpenMaximized<CTessalineSingleView>(pFrame, ID_VIEW_SINGLE);
     pSingle->m_Data.Compute(999999999999999999);
     pSingle->m_DataPage.FillPage();
     Save(pFrame, outDir, QStringLiteral("single_data_largest"));
-    CloseNextMessageBox();
     pSingle->SelectTab(1);
-    Save(pFrame, outDir, QStringLiteral("single_graph_high_values"));
+    Save(pFrame, outDir, QStringLiteral("single_graph_largest"));
     pSingle->SelectTab(0);
     pSingle->m_Data.Compute(1000000000000000);
     pSingle->SelectTab(1);
@@ -131,40 +116,60 @@ void RenderLargeValues(CMainFrame* pFrame, const QDir& outDir)
     Save(pFrame, outDir, QStringLiteral("paths_data_largest"));
     pPaths->SelectTab(1);
     Save(pFrame, outDir, QStringLiteral("paths_graph_largest_length"));
+    pPaths->m_GraphPage.SetGraphMode(CPathGraphPage::MAXIMUM_MODE);
+    Save(pFrame, outDir, QStringLiteral("paths_graph_largest_maximum"));
+    pPaths->m_GraphPage.SetGraphMode(CPathGraphPage::LENGTH_MODE);
     pFrame->SendCommand(ID_WINDOW_TILE_HORZ);
     Save(pFrame, outDir, QStringLiteral("main_frame_tile_largest"));
 }
 
 // Drags over the middle columns of the page's plot, from a fraction dFrom to
-// dTo of its width, and over all of its rows.
-void ZoomPlot(CGraphPage& page, double dFrom, double dTo)
+// dTo of its width, and over all of its rows, or over its rows from a
+// fraction dTop to dBottom of its height.
+void ZoomPlot(CGraphPage& page, double dFrom, double dTo, double dTop = -1, double dBottom = 2)
 {
     const SChartLayout& layout = page.m_Layout;
-    const auto zoom = ZoomRange(layout, CPoint(layout.m_nPlotLeft + static_cast<int>(layout.m_nPlotWidth * dFrom), 0),
-                                CPoint(layout.m_nPlotLeft + static_cast<int>(layout.m_nPlotWidth * dTo), 10000));
+    const auto at = [&layout](double dX, double dY) {
+        return CPoint(layout.m_nPlotLeft + static_cast<int>(layout.m_nPlotWidth * dX),
+                      layout.m_nPlotTop + static_cast<int>(layout.m_nPlotHeight * dY));
+    };
+    const auto zoom = ZoomRange(layout, at(dFrom, dTop), at(dTo, dBottom));
     if (zoom)
         page.SetZoom(*zoom);
 }
 
-// The charts read off and looked into: the sequence of 7 * 10^17 with its
-// maximum read off, zoomed into its start, on the logarithmic scale; the
-// maxima of 1..1000 on the logarithmic scale, and zoomed.
-void RenderChartViews(CMainFrame* pFrame, const QDir& outDir)
+// The sequence chart of nStart in a window of its own, saved whole as
+// strName + "_whole", read off at step nRead ("_readout"), zoomed into dFrom
+// to dTo of its width ("_zoomed") and on the logarithmic scale ("_log"),
+// which stays on.
+CGraphPage& RenderSequenceChart(CMainFrame* pFrame, const QDir& outDir, std::int64_t nStart, const QString& strName,
+                                std::int64_t nRead, double dFrom, double dTo)
 {
     auto* pSingle = OpenMaximized<CTessalineSingleView>(pFrame, ID_VIEW_SINGLE);
-    pSingle->m_Data.Compute(700000000000000000);
+    pSingle->m_Data.Compute(nStart);
     pSingle->SelectTab(1);
-    Save(pFrame, outDir, QStringLiteral("chart_sequence_whole"));
+    Save(pFrame, outDir, strName + QStringLiteral("_whole"));
     CGraphPage& page = pSingle->m_GraphPage;
-    const CPoint ptTop = CChartMapping(page.m_Layout).ToPixel(0, page.PointAt(0).m_nY);
-    page.findChild<CChartReadout*>()->OnMouseMove(QPoint(ptTop.x + 3, ptTop.y + 2));
-    Save(pFrame, outDir, QStringLiteral("chart_sequence_readout"));
+    const SChartValue point = page.PointAt(nRead);
+    const CPoint pt = CChartMapping(page.m_Layout).ToPixel(point.m_nX, point.m_nY);
+    page.findChild<CChartReadout*>()->OnMouseMove(QPoint(pt.x + 3, pt.y + 2));
+    Save(pFrame, outDir, strName + QStringLiteral("_readout"));
     page.findChild<CChartReadout*>()->OnLeave();
-    ZoomPlot(page, 0, 0.1);
-    Save(pFrame, outDir, QStringLiteral("chart_sequence_zoomed"));
+    ZoomPlot(page, dFrom, dTo);
+    Save(pFrame, outDir, strName + QStringLiteral("_zoomed"));
     page.ResetZoom();
     page.SetLogScale(true);
-    Save(pFrame, outDir, QStringLiteral("chart_sequence_log"));
+    Save(pFrame, outDir, strName + QStringLiteral("_log"));
+    return page;
+}
+
+// The charts read off and looked into: the sequence of 7 * 10^17 with its
+// start value read off, zoomed into its start, on the logarithmic scale;
+// the maxima of 1..1000 on the logarithmic scale, and zoomed.
+void RenderChartViews(CMainFrame* pFrame, const QDir& outDir)
+{
+    CGraphPage& page
+        = RenderSequenceChart(pFrame, outDir, 700000000000000000, QStringLiteral("chart_sequence"), 0, 0, 0.1);
     QApplication::processEvents();
     ZoomPlot(page, 0.2, 0.6);
     Save(pFrame, outDir, QStringLiteral("chart_sequence_log_zoomed"));
@@ -191,6 +196,33 @@ void RenderChartViews(CMainFrame* pFrame, const QDir& outDir)
         if (paths.findChild<CChartPicture*>()->SavePicture(path))
             std::printf("%s\n", qPrintable(path));
     }
+}
+
+// The charts of the highest maxima 18-digit starts reach, 36 digits: the
+// sequence of 891563131061253151 whole, read off at its maximum, zoomed into
+// it and on the logarithmic scale; the maxima of the hundred start numbers
+// around it, on both scales and zoomed.
+void RenderWideCharts(CMainFrame* pFrame, const QDir& outDir)
+{
+    // 280493806694884058606277170574851524 at step 539
+    constexpr std::int64_t MAX_STEP = 539;
+    RenderSequenceChart(pFrame, outDir, 891563131061253151, QStringLiteral("chart_wide_sequence"), MAX_STEP, 0.25, 0.3)
+        .SetLogScale(false);
+
+    auto* pPaths = OpenMaximized<CTessalinePathView>(pFrame, ID_VIEW_MULTIPLE);
+    pPaths->m_Data.Compute(891563131061253100, 891563131061253199, nullptr);
+    pPaths->SelectTab(1);
+    CPathGraphPage& paths = pPaths->m_GraphPage;
+    paths.SetGraphMode(CPathGraphPage::MAXIMUM_MODE);
+    Save(pFrame, outDir, QStringLiteral("chart_wide_paths_maximum"));
+    paths.SetLogScale(true);
+    Save(pFrame, outDir, QStringLiteral("chart_wide_paths_maximum_log"));
+    paths.SetLogScale(false);
+    QApplication::processEvents();
+    // Around the record's maximum, 280493806694884058606277170574851524.
+    ZoomPlot(paths, 0.45, 0.6, 0.4, 0.5);
+    Save(pFrame, outDir, QStringLiteral("chart_wide_paths_maximum_zoomed"));
+    paths.ResetZoom();
 }
 
 // Answers the range dialog that Start opens with first and last.
@@ -363,6 +395,7 @@ int main(int argc, char** argv)
     RenderSearchingWindow(pFrame, outDir);
     RenderLargeValues(pFrame, outDir);
     RenderChartViews(pFrame, outDir);
+    RenderWideCharts(pFrame, outDir);
     RenderNumberDialogs(outDir);
 
     app.ExitInstance();

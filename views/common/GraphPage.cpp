@@ -100,8 +100,8 @@ void CGraphPage::PaintPicture(QPainter& painter, bool bMemDraw, CDrawLog* pLog)
     m_Settings.m_bMemDraw = bScreenMemDraw;
 }
 
-void CGraphPage::DrawChart(CDrawContext& dc, int64_t nXMin, int64_t nXMax, int64_t nYTop, const SChartFrame& frame,
-                           const CChartSeries& series)
+void CGraphPage::DrawChart(CDrawContext& dc, CChartNumber nXMin, CChartNumber nXMax, CChartNumber nYTop,
+                           const SChartFrame& frame, const CChartSeries& series)
 {
     const SChartRange whole = m_Settings.m_bLogY ? SChartRange{nXMin, 1, nXMax, PowerOfTenAtLeast(nYTop)}
                                                  : SChartRange{nXMin, 0, nXMax, nYTop};

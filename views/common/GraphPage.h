@@ -4,6 +4,7 @@
 // zoom and the logarithmic value scale, each paint laid out by them.
 #pragma once
 
+#include "chart/ChartNumber.h"
 #include "chart/PaintChart.h"
 #include "engine/WideNumber.h"
 #include "views/common/HighValuesWarning.h"
@@ -33,9 +34,11 @@ public:
     void PaintPicture(QPainter& painter, bool bMemDraw, CDrawLog* pLog = nullptr);
     // The title of the last chart drawn; empty before the first.
     const QString& ChartTitle() const { return m_strChartTitle; }
-    // A value of 10^18 or more (a middle or high limb) cannot be charted:
-    // only low limbs are plotted.
-    static bool IsBeyondChart(const CWideNumber& value) { return value.m_Mid != 0 || value.m_High != 0; }
+    // A value above 10^38 cannot be charted: the chart's numbers and scales
+    // end there.
+    static bool IsBeyondChart(const CWideNumber& value) { return !ChartNumberOf(value); }
+    // A value charted as it is: exact when not beyond the chart (else 0).
+    static CChartNumber ChartedValue(const CWideNumber& value) { return ChartNumberOf(value).value_or(0); }
 
     // The series' points as charted (x ascending), for the readout; none
     // while nothing is charted.
@@ -70,8 +73,8 @@ protected:
     // Lays the chart out on ChartRect() with x from nXMin to nXMax and y from
     // 0 up to nYTop (on a logarithmic scale from 1 up to a power of ten), or
     // on the zoom's range, then paints it with series and the mark.
-    void DrawChart(CDrawContext& dc, int64_t nXMin, int64_t nXMax, int64_t nYTop, const SChartFrame& frame,
-                   const CChartSeries& series);
+    void DrawChart(CDrawContext& dc, CChartNumber nXMin, CChartNumber nXMax, CChartNumber nYTop,
+                   const SChartFrame& frame, const CChartSeries& series);
     // Shows the high-values message once for the computation nSerial, and
     // says in the plot, at every paint, why there is no chart.
     void WarnHighValues(CDrawContext& dc, unsigned nSerial);

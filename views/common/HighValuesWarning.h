@@ -1,6 +1,7 @@
-// The message a graph page shows instead of a chart whose values reach
-// 10^18: once for each computation, never again on the repaints that follow,
-// including the one after the message box itself closes.
+// The message a graph page shows instead of a chart whose values go beyond
+// 10^38, where the chart's numbers end: once for each computation, never
+// again on the repaints that follow, including the one after the message
+// box itself closes.
 #pragma once
 
 #include <QString>

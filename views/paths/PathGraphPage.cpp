@@ -38,7 +38,7 @@ SChartValue CPathGraphPage::PointAt(std::int64_t i) const
 {
     const CPathStatistics& statistics = m_Data.m_Record;
     return {statistics.StartAt(i),
-            m_nGraphMode == MAXIMUM_MODE ? statistics.MaximumAt(i).m_Low : statistics.LengthAt(i)};
+            m_nGraphMode == MAXIMUM_MODE ? ChartedValue(statistics.MaximumAt(i)) : statistics.LengthAt(i)};
 }
 
 QString CPathGraphPage::PointText(std::int64_t i) const
@@ -95,8 +95,8 @@ void CPathGraphPage::OnPaint(CDrawContext& dc)
         = (bMaxima ? QStringLiteral("Paths Maximum: %1 to %2 ") : QStringLiteral("Paths Length: %1 to %2 "))
               .arg(statistics.First())
               .arg(statistics.Last());
-    // Up to 5 * 10^15 the table's rule; above, its extension up to 10^18.
-    const int64_t nScale = bMaxima ? statistics.PlottedMaximum() : statistics.MaximumLength();
+    // Up to 5 * 10^15 the table's rule; above, its extension up to 10^38.
+    const CChartNumber nScale = bMaxima ? ChartedValue(statistics.RecordMaximum()) : statistics.MaximumLength();
     const SChartFrame frame{.m_strTitle = title,
                             .m_strXTitle = QStringLiteral("Number"),
                             .m_crBorder = bMaxima ? RGB(255, 0, 0) : RGB(0, 0, 0)};

@@ -31,7 +31,7 @@ std::int64_t CSingleGraphPage::PointCount() const
 
 SChartValue CSingleGraphPage::PointAt(std::int64_t i) const
 {
-    return {i, m_Data.m_Record.LowLimbs()[static_cast<size_t>(i)]};
+    return {i, ChartedValue(m_Data.m_Record.ValueAt(static_cast<int32_t>(i)))};
 }
 
 QString CSingleGraphPage::PointText(std::int64_t i) const
@@ -50,9 +50,9 @@ void CSingleGraphPage::OnPaint(CDrawContext& dc)
         WarnHighValues(dc, m_Data.Serial());
         return;
     }
-    // Maxima beyond the nice-maximum table, up to 10^18, get the table's
+    // Maxima beyond the nice-maximum table, up to 10^38, get the table's
     // further entries.
-    const int64_t nTop = NiceScaleMaximum(sequence.Max().m_Low);
+    const CChartNumber nTop = NiceScaleMaximum(ChartedValue(sequence.Max()));
     const int64_t nRight = NiceAxisMaximum(sequence.Count());
     const SChartFrame frame{.m_strTitle = QStringLiteral("Sequence starting by %1 ").arg(sequence.Start()),
                             .m_strXTitle = QStringLiteral("Sequence Step Index"),
@@ -63,13 +63,13 @@ void CSingleGraphPage::OnPaint(CDrawContext& dc)
 }
 
 // Through (i, value i) for every step, from the start value at step 0 to
-// the final 1.
+// the final 1. Each value is put together from its limbs as it is drawn:
+// no copy of the sequence is kept.
 void CSingleGraphPage::DrawSequenceLine(CDrawContext& dc, const CChartMapping& mapping, const CSingleSequence& sequence)
 {
-    const auto values = sequence.LowLimbs();
-    if (values.empty())
+    if (sequence.Count() <= 0)
         return;
-    dc.MoveTo(mapping.ToPixel(0, values[0]));
+    dc.MoveTo(mapping.ToPixel(0, ChartedValue(sequence.ValueAt(0))));
     for (int32_t i = 1; i < sequence.Count(); ++i)
-        dc.LineTo(mapping.ToPixel(i, values[i]));
+        dc.LineTo(mapping.ToPixel(i, ChartedValue(sequence.ValueAt(i))));
 }
