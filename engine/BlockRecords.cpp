@@ -131,10 +131,12 @@ void CollectUndecidedSurvivors(int64_t nFirst, int64_t nEnd, const SLengthRecord
         const int64_t nHigh = std::min(nEnd, nBase + nModulus) - nBase;
         const auto nFrom
             = static_cast<std::size_t>(std::lower_bound(undecided.begin(), undecided.end(), nLow) - undecided.begin());
+        // Every witness lies in the range here (it is at least n / 2).
+        const uint32_t nPredecessors = PredecessorClasses(static_cast<int>(nBase % 9));
         for (std::size_t i = nFrom; i < undecided.size() && undecided[i] < nHigh; ++i) {
-            const int64_t n = nBase + undecided[i];
-            if (PredecessorRulesOut(n, sieve.m_nRangeFirst))
+            if ((nPredecessors >> residues.UndecidedMod9(i)) & 1)
                 continue;
+            const int64_t n = nBase + undecided[i];
             if ((residues.WitnessDistance(n) == 0 && MayBeLengthJumped(n, i, sieve))
                 || (!residues.UndecidedDescends(i) && MayBeMaximum(n, sieve)))
                 starts.push_back(n);

@@ -33,3 +33,17 @@ constexpr bool PredecessorRulesOut(int64_t nStart, int64_t nRangeFirst)
     const int64_t nWitness = PredecessorWitness(nStart);
     return nWitness != 0 && nWitness >= nRangeFirst;
 }
+
+// The residues mod 9 of the starts from 5 on that have a witness: 2, 5 and 8
+// (2 mod 3) and 4. For a start n = base + b, bit (b mod 9) of
+// PredecessorClasses(base mod 9) says whether n has one.
+inline constexpr uint32_t PREDECESSOR_RESIDUES_MOD_9 = (1u << 2) | (1u << 4) | (1u << 5) | (1u << 8);
+
+constexpr uint32_t PredecessorClasses(int nBaseMod9)
+{
+    uint32_t nClasses = 0;
+    for (int b = 0; b < 9; ++b)
+        if ((PREDECESSOR_RESIDUES_MOD_9 >> ((b + nBaseMod9) % 9)) & 1)
+            nClasses |= 1u << b;
+    return nClasses;
+}

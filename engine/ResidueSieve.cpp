@@ -81,6 +81,7 @@ CResidueSieve::CResidueSieve(int nBits)
             m_Undecided.push_back(b);
             m_UndecidedJumps.push_back(ResidueKey(b, nBits) >> nBits);
             m_UndecidedDescends.push_back(bDescends ? 1 : 0);
+            m_UndecidedMod9.push_back(static_cast<uint8_t>(b % 9));
         }
     }
     m_Powers.assign(1, 1);

@@ -89,6 +89,8 @@ public:
     // witness), so that where DecidesDescents holds its starts set no
     // maximum record.
     bool UndecidedDescends(std::size_t i) const { return m_UndecidedDescends[i] != 0; }
+    // Undecided()[i] mod 9 (PredecessorRule.h).
+    int UndecidedMod9(std::size_t i) const { return m_UndecidedMod9[i]; }
 
     // 2 (3/2)^k, rounded up: the bound of the values before a descent.
     uint64_t DescentPeakGrowth() const { return m_nPeakGrowth; }
@@ -114,6 +116,7 @@ private:
     std::vector<uint32_t> m_Undecided;
     std::vector<uint64_t> m_UndecidedJumps;  // d * 32 + c, by the index in m_Undecided
     std::vector<uint8_t> m_UndecidedDescends;
+    std::vector<uint8_t> m_UndecidedMod9;
     std::vector<uint64_t> m_Powers;  // 3^c for c = 0 .. k
     uint64_t m_nJumpHighLimit = 0;
     uint64_t m_nPeakGrowth = 0;
