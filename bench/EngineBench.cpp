@@ -108,7 +108,11 @@ SSieveBounds SearchBoundsNear(int64_t nDigits)
 {
     const uint64_t nBase = static_cast<uint64_t>(StartsNear(nDigits).front());
     const uint64_t nMax = nBase > (uint64_t{1} << 32) ? UINT64_MAX : nBase * nBase;
-    return SSieveBounds{.m_nRangeFirst = 1, .m_nMaxBelow = nMax, .m_pResidues = &CResidueSieve::Search()};
+    SSieveBounds bounds;
+    bounds.m_nRangeFirst = 1;
+    bounds.m_nMaxBelow = nMax;
+    bounds.m_pResidues = &CResidueSieve::Search();
+    return bounds;
 }
 
 SLengthRecordsKnown KnownBelow(int64_t nBelow)
