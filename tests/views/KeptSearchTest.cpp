@@ -56,22 +56,7 @@ private:
     std::atomic<bool> m_bStopAsked = false;
 };
 
-class CSteppedView : public CTessalineView {
-public:
-    CSteppedView()
-        : CSteppedView(new CSteppedRun)
-    {}
-    CSteppedRun& Run() { return *m_pSteppedRun; }
-
-private:
-    explicit CSteppedView(CSteppedRun* pRun)
-        : CTessalineView(std::unique_ptr<CSearchRun>(pRun))
-        , m_pSteppedRun(pRun)
-    {}
-    CSteppedRun* m_pSteppedRun;
-};
-
-using CSteppedWindow = CSearchWindow<CSteppedView>;
+using CSteppedWindow = CSearchWindow<CViewWithRun<CSteppedRun>>;
 
 // Both lists, as "number|value" rows.
 template <class TView>

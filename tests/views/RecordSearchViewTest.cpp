@@ -23,23 +23,6 @@ const QString HUGE_LAST = QStringLiteral("999999999999999999");
 
 using CDefaultWindow = CSearchWindow<>;
 
-// A view whose search goes through a run with a test seam of its own.
-template <class TRun>
-class CViewWithRun : public CTessalineView {
-public:
-    CViewWithRun()
-        : CViewWithRun(new TRun)
-    {}
-    TRun& Run() { return *m_pTestRun; }
-
-private:
-    explicit CViewWithRun(TRun* pRun)
-        : CTessalineView(std::unique_ptr<CSearchRun>(pRun))
-        , m_pTestRun(pRun)
-    {}
-    TRun* m_pTestRun;
-};
-
 TEST(RecordSearchView, SearchOfOneToTenListsTheRecordsAndEnds)
 {
     CDefaultWindow window;

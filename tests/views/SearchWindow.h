@@ -18,8 +18,27 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <memory>
+
 // Generous: the tests also run under the thread sanitizer on a loaded machine.
 constexpr int SEARCH_WAIT_MS = 120000;
+
+// A view whose search goes through a run with a test seam of its own.
+template <class TRun>
+class CViewWithRun : public CTessalineView {
+public:
+    CViewWithRun()
+        : CViewWithRun(new TRun)
+    {}
+    TRun& Run() { return *m_pTestRun; }
+
+private:
+    explicit CViewWithRun(TRun* pRun)
+        : CTessalineView(std::unique_ptr<CSearchRun>(pRun))
+        , m_pTestRun(pRun)
+    {}
+    TRun* m_pTestRun;
+};
 
 template <class TView = CTessalineView>
 class CSearchWindow {
