@@ -3,6 +3,14 @@
 #include <cstdint>
 #include <vector>
 
+// The first k shortcut steps of a class: 2^k a + b goes to 3^c a + d in
+// k + c plain steps (m_nSteps).
+struct SClassJump {
+    uint64_t m_nFactor = 1;  // 3^c
+    uint64_t m_nAddend = 0;  // d
+    int64_t m_nSteps = 0;
+};
+
 // The 2^k sieve of length records. Write n = 2^k a + b (0 <= b < 2^k). The
 // first k steps of the shortcut map (odd x -> (3x + 1) / 2, even x -> x / 2)
 // take n to 3^c a + d, where c (the odd steps among them) and d depend on b
@@ -30,14 +38,6 @@
 // 3x + 1 is twice a shortcut value. So where n / 2 lies in the range and
 // DESCENT_PEAK_GROWTH (n + 1) is at most the running maximum record, a start
 // of a descending class sets no maximum record (DescentRule.h), unwalked.
-// The first k shortcut steps of a class: 2^k a + b goes to 3^c a + d in
-// k + c plain steps (m_nSteps).
-struct SClassJump {
-    uint64_t m_nFactor = 1;  // 3^c
-    uint64_t m_nAddend = 0;  // d
-    int64_t m_nSteps = 0;
-};
-
 class CResidueSieve {
 public:
     // The k of the sieve the record search uses, chosen by measurement
